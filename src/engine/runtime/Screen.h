@@ -1,0 +1,38 @@
+// The device's screen, in its own pixels, counted from the bottom left.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Geometry.h"
+
+namespace zezavedi {
+
+enum class ScreenOrientation { Undetermined, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+struct ScreenInfo {
+    int Width = 1080;
+    int Height = 1920;
+    float Dpi = 420;
+    /// What the notch and the system's bars take from each edge.
+    Insets UnsafeEdges;
+    ScreenOrientation Orientation = ScreenOrientation::Portrait;
+};
+
+namespace Screen {
+
+const ScreenInfo& Info();
+void Configure(const ScreenInfo& info);
+
+int Width();
+int Height();
+Vec2 Size();
+Rect SafeArea();
+
+/// Says that something visible has changed. A frame in which nobody says so is not drawn.
+void Invalidate();
+/// For whoever draws: whether anything has changed since the last call.
+bool TakeInvalidation();
+
+}  // namespace Screen
+
+}  // namespace zezavedi
