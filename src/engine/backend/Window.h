@@ -1,0 +1,32 @@
+// The desktop window that shows the screen, and the loop that runs the engine in real time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace zezavedi {
+
+class Engine;
+
+class Window {
+public:
+    /// Opens a window of the screen's proportions. It needs no engine yet, so it can be made before anything
+    /// is written. Throws `std::runtime_error`, with one line on the cause, when there is no display.
+    Window(const std::string& title, Vec2 screenSize);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Gives a launched engine the window's input, clipboard and sound, and runs its frames until the window
+    /// is closed, SIGTERM or SIGINT arrives or the program asks to quit. Then it closes the engine.
+    void Run(Engine& engine);
+
+private:
+    class Implementation;
+
+    std::unique_ptr<Implementation> _implementation;
+};
+
+}  // namespace zezavedi
