@@ -1,0 +1,23 @@
+// UTF-8 texts seen as characters, and as the UTF-16 code units in which platforms count lengths.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zezavedi {
+
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+/// Takes the first character off a text that is not empty. An invalid sequence reads as the replacement.
+char32_t TakeCodePoint(std::string_view& text);
+/// Half a surrogate pair is written as the replacement.
+void AppendCodePoint(std::string& text, char32_t character);
+/// With every invalid sequence replaced.
+std::string ToValidUtf8(std::string_view bytes);
+
+std::size_t Utf16Length(std::string_view text);
+/// The longest start of the text that has at most that many code units; no character is cut in half.
+std::string TruncateUtf16(std::string_view text, std::size_t maxLength);
+
+}  // namespace zezavedi
