@@ -31,22 +31,30 @@ struct CoroutineBase {
 
     Task<T> get_return_object() { return Task<T>(State); }
     std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_never final_suspend() noexcept { return {}; }
-    void unhandled_exception() { State->Fail(std::current_exception()); }
+    void unhandled_exception() { Error = std::current_exception(); }
+
+    // Waiters go on only here, when the coroutine's locals have been destroyed.
+    std::suspend_never final_suspend() noexcept {
+        if (State->Claim()) {
+            State->Finish(Error);
+        }
+        return {};
+    }
 
     std::shared_ptr<TaskStateOf<T>> State = std::make_shared<TaskStateOf<T>>();
+    std::exception_ptr Error;
 };
 
 template <class T>
 struct Coroutine : CoroutineBase<T> {
     using CoroutineBase<T>::CoroutineBase;
-    void return_value(T value) { this->State->Succeed(std::move(value)); }
+    void return_value(T value) { this->State->Value.emplace(std::move(value)); }
 };
 
 template <>
 struct Coroutine<void> : CoroutineBase<void> {
     using CoroutineBase<void>::CoroutineBase;
-    void return_void() { State->Succeed({}); }
+    void return_void() {}
 };
 
 }  // namespace detail

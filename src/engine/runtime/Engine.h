@@ -61,6 +61,7 @@ private:
     };
 
     void RunLoadHooks(LoadPhase phase);
+    static void Settle();
 
     std::vector<LoadHook> _loadHooks;
     bool _focusAnnounced = false;

@@ -32,6 +32,8 @@ Rect SafeArea();
 void Invalidate();
 /// For whoever draws: whether anything has changed since the last call.
 bool TakeInvalidation();
+/// Keeps the picture as it is for one more frame, so that a new scene is not seen before it has started.
+void HoldPicture();
 
 }  // namespace Screen
 

@@ -19,6 +19,9 @@ std::vector<std::string> Names();
 void Load(int index);
 void Load(std::string_view name);
 
+/// For the engine: carries out the last request, if there is one.
+void LoadRequested();
+
 /// -1 and empty before the first load.
 int CurrentIndex();
 const std::string& CurrentName();

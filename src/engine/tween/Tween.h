@@ -21,6 +21,15 @@ struct TimelineEntry;
 
 enum class LoopMode { Once, Restart, PingPong };
 
+class Tween;
+
+namespace Tweens {
+
+/// Keeps a tween out of `CancelAll`: for the engine's own widgets and for what the phone draws.
+Tween Shielded(Tween tween);
+
+}  // namespace Tweens
+
 /// A handle for setting a tween up, right after it is made, and for controlling it later.
 class Tween {
 public:
@@ -43,6 +52,8 @@ public:
     void Cancel() const;
 
 private:
+    friend Tween Tweens::Shielded(Tween tween);
+
     std::weak_ptr<TimelineEntry> _entry;
 };
 
@@ -84,14 +95,11 @@ Tween Fade(Fading& target, float alpha, float seconds) {
 
 /// Cancels the tweens and timed callbacks of an owner.
 void Cancel(const Owner& owner);
-/// Cancels those of the object and of its components.
+/// Cancels those of the object, and the unshielded ones of its components.
 void Cancel(const SceneObject& target);
 /// Cancels every tween and timed callback but the shielded ones. Waiting tasks go on.
 void CancelAll();
 void ResumeAll();
-
-/// Keeps a tween out of `CancelAll`: for the engine's own widgets and for what the phone draws.
-Tween Shielded(Tween tween);
 
 }  // namespace Tweens
 

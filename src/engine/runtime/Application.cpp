@@ -1,0 +1,48 @@
+#include "engine/runtime/Application.h"
+
+#include "engine/base/PerLaunch.h"
+#include "engine/runtime/ApplicationState.h"
+
+namespace zezavedi::Application {
+
+const ApplicationInfo& Info() {
+    return PerLaunch<ApplicationState>().Info;
+}
+
+CancellationToken ExitToken() {
+    return PerLaunch<ApplicationState>().Exit.Token();
+}
+
+NetworkReachability Reachability() {
+    return PerLaunch<ApplicationState>().Reachability;
+}
+
+void SetReachability(NetworkReachability reachability) {
+    PerLaunch<ApplicationState>().Reachability = reachability;
+}
+
+bool HasFocus() {
+    return PerLaunch<ApplicationState>().HasFocus;
+}
+
+bool IsPaused() {
+    return PerLaunch<ApplicationState>().IsPaused;
+}
+
+void Quit() {
+    PerLaunch<ApplicationState>().IsQuitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return PerLaunch<ApplicationState>().IsQuitRequested;
+}
+
+Event<>& LowMemory() {
+    return PerLaunch<ApplicationState>().LowMemory;
+}
+
+Event<MemoryUsage>& MemoryUsageChanged() {
+    return PerLaunch<ApplicationState>().MemoryUsageChanged;
+}
+
+}  // namespace zezavedi::Application

@@ -1,0 +1,59 @@
+#include "engine/runtime/Screen.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/base/PerLaunch.h"
+#include "engine/runtime/Time.h"
+
+namespace zezavedi::Screen {
+namespace {
+
+struct ScreenState {
+    ScreenInfo Info;
+    bool Changed = true;
+    std::int64_t HeldFrame = -1;
+};
+
+}  // namespace
+
+const ScreenInfo& Info() {
+    return PerLaunch<ScreenState>().Info;
+}
+
+void Configure(const ScreenInfo& info) {
+    PerLaunch<ScreenState>().Info = info;
+    Invalidate();
+}
+
+int Width() {
+    return Info().Width;
+}
+
+int Height() {
+    return Info().Height;
+}
+
+Vec2 Size() {
+    return {Width(), Height()};
+}
+
+Rect SafeArea() {
+    const Insets& edges = Info().UnsafeEdges;
+    return Rect::Between({edges.Left, edges.Bottom}, Size() - Vec2(edges.Right, edges.Top));
+}
+
+void Invalidate() {
+    PerLaunch<ScreenState>().Changed = true;
+}
+
+bool TakeInvalidation() {
+    auto& screen = PerLaunch<ScreenState>();
+    return screen.HeldFrame != Time::FrameNumber() && std::exchange(screen.Changed, false);
+}
+
+void HoldPicture() {
+    PerLaunch<ScreenState>().HeldFrame = Time::FrameNumber();
+}
+
+}  // namespace zezavedi::Screen

@@ -1,0 +1,78 @@
+#include "support/EngineTest.h"
+
+#include <cmath>
+
+namespace zezavedi::test {
+
+EngineTest::EngineTest() {
+    using namespace std::chrono;
+    Settings.Application.DeviceId = "test-device";
+    Settings.Application.DataFolder = Folder.Path() / "files";
+    Settings.Application.CacheFolder = Folder.Path() / "cache";
+    Settings.AssetFolders = {SourceFolder() / "assets"};
+    Settings.PreferencesFile = Folder.Path() / "prefs.json";
+    Settings.Seed = 1;
+    Settings.VirtualClockStart = sys_days(2025y / March / 10) + 12h;
+    std::filesystem::create_directories(Settings.Application.DataFolder);
+    std::filesystem::create_directories(Settings.Application.CacheFolder);
+    StartEngine();
+}
+
+EngineTest::~EngineTest() {
+    TheEngine.reset();
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::IsEmpty());
+    EXPECT_THAT(TakeLog(LogLevel::Exception), testing::IsEmpty());
+}
+
+void EngineTest::StartEngine() {
+    Log::SetEcho(false);
+    Log::AddListener(LaunchOwner(), [this](LogLevel level, std::string_view text) {
+        const std::scoped_lock lock(_logMutex);
+        _log.emplace_back(level, text);
+    });
+    TheEngine.emplace(Settings);
+}
+
+void EngineTest::Relaunch() {
+    TheEngine->Close();
+    KillAndRelaunch();
+}
+
+void EngineTest::KillAndRelaunch() {
+    TheEngine.reset();
+    StartEngine();
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        TheEngine->RunFrame(FrameSeconds);
+    }
+}
+
+void EngineTest::Advance(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool EngineTest::AdvanceUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (double waited = 0; !condition(); waited += FrameSeconds) {
+        if (waited >= limitSeconds) {
+            return false;
+        }
+        RunFrames();
+    }
+    return true;
+}
+
+std::vector<std::string> EngineTest::TakeLog(LogLevel level) {
+    const std::scoped_lock lock(_logMutex);
+    std::vector<std::string> lines;
+    std::erase_if(_log, [&](const auto& line) {
+        if (line.first == level) {
+            lines.push_back(line.second);
+        }
+        return line.first == level;
+    });
+    return lines;
+}
+
+}  // namespace zezavedi::test
