@@ -35,6 +35,11 @@ const FieldInfo* FindField(const TypeInfo& record, std::string_view name) {
     return Find(record.Fields, [name](const FieldInfo& field) { return field.Name == name; });
 }
 
+const Alternative* HeldAlternative(const TypeInfo& type, const void* box) {
+    return Find(type.Alternatives,
+                [box](const Alternative& alternative) { return alternative.Get(box) != nullptr; });
+}
+
 const Enumerator* FindEnumerator(const TypeInfo& type, std::int64_t value) {
     return Find(type.Enumerators, [value](const Enumerator& member) { return member.Value == value; });
 }
@@ -77,6 +82,11 @@ void StoreInteger(const TypeInfo& type, void* address, std::int64_t value) {
         case 4: return Store<std::int32_t>(address, value);
         default: return Store<std::int64_t>(address, value);
     }
+}
+
+std::string IntegerText(const TypeInfo& type, const void* address) {
+    const std::int64_t value = LoadInteger(type, address);
+    return type.IsSigned ? std::to_string(value) : std::to_string(static_cast<std::uint64_t>(value));
 }
 
 }  // namespace zezavedi

@@ -112,6 +112,8 @@ struct TypeInfo {
 enum class LetterCase { Exact, Ignore };
 
 const FieldInfo* FindField(const TypeInfo& record, std::string_view name);
+/// Null when the box holds nothing.
+const Alternative* HeldAlternative(const TypeInfo& type, const void* box);
 
 const Enumerator* FindEnumerator(const TypeInfo& type, std::int64_t value);
 const Enumerator* FindEnumerator(const TypeInfo& type, std::string_view name,
@@ -123,5 +125,6 @@ std::string EnumText(const TypeInfo& type, std::int64_t value, std::string_view 
 /// An integer or an enumeration of any width. An unsigned 64-bit one keeps its bits.
 std::int64_t LoadInteger(const TypeInfo& type, const void* address);
 void StoreInteger(const TypeInfo& type, void* address, std::int64_t value);
+std::string IntegerText(const TypeInfo& type, const void* address);
 
 }  // namespace zezavedi

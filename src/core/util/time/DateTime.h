@@ -68,6 +68,8 @@ public:
     /// Each takes a time of unspecified kind to be on the other clock.
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
+    /// How far this time's clock is ahead of UTC; unless it is a UTC time, that is the local clock.
+    TimeSpan UtcOffset() const;
 
     /// `MM/dd/yyyy HH:mm:ss`
     std::string ToString() const;
@@ -100,7 +102,8 @@ public:
 
     DateTime Reading() const { return _reading; }
     TimeSpan Offset() const { return _offset; }
-    DateTime UtcDateTime() const { return DateTime((_reading - _offset).Ticks(), DateTimeKind::Utc); }
+    DateTime UtcDateTime() const;
+    DateTime LocalDateTime() const;
 
     /// The ISO form, with the offset.
     std::string ToString() const;
