@@ -74,6 +74,9 @@ class ISelectionHandler {
 public:
     virtual ~ISelectionHandler() = default;
 
+    /// Whether a press selects the object.
+    virtual bool IsSelectedByPress() const { return true; }
+
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
     virtual void OnText(std::string_view /*text*/) {}

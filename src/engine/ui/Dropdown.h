@@ -40,7 +40,6 @@ public:
 private:
     void OnDisable() override;
     void OnPointerClick(const PointerEvent& event) override;
-    bool OnBack() override;
 
     void BuildList(SceneObject& overlay);
     void AddRow(SceneObject& content, int index);

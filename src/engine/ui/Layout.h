@@ -2,6 +2,7 @@
 // run late in a frame in which something in them has changed: all widths first, then all heights.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -21,7 +22,7 @@ struct Extent {
 
 namespace Layout {
 
-/// What the object's layout group or else its label wants, overridden by its `LayoutElement`.
+/// What the object's layout group or else its graphic wants, overridden by its `LayoutElement`.
 Extent Measure(const SceneObject& object, Axis axis);
 
 /// Lays the object and its descendants out now.
@@ -32,8 +33,26 @@ void Update();
 
 }  // namespace Layout
 
+/// A component whose presence and settings bear on layout.
+class LayoutComponent : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class Value>
+    void Assign(Value& setting, const Value& value) {
+        if (setting != value) {
+            setting = value;
+            MarkDirty();
+        }
+    }
+
+private:
+    void MarkDirty();
+};
+
 /// States an object's wishes outright. What is not set stays as measured.
-class LayoutElement final : public Component {
+class LayoutElement final : public LayoutComponent {
 public:
     void SetMin(Axis axis, std::optional<float> size);
     void SetPreferred(Axis axis, std::optional<float> size);
@@ -54,33 +73,21 @@ private:
         std::optional<float> Flexible;
     };
 
-    void OnEnable() override;
-    void OnDisable() override;
-
     std::array<Wishes, 2> _wishes;
     bool _ignored = false;
 };
 
 /// The base of whatever the layout stage runs. A disabled one leaves everything where it is.
-class LayoutController : public Component {
+class LayoutController : public LayoutComponent {
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    template <class Value>
-    void Assign(Value& setting, const Value& value) {
-        if (setting != value) {
-            setting = value;
-            MarkDirty();
-        }
-    }
 
 private:
     friend class LayoutRunner;
 
     virtual void SizeSelf(Axis /*axis*/) {}
     virtual void ArrangeChildren(Axis /*axis*/) {}
-    void MarkDirty();
 
     std::uint64_t _doneRevision = 0;
     Vec2 _doneSize{};

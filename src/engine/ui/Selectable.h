@@ -18,7 +18,9 @@ struct TintSet {
     float FadeSeconds = 0.1F;
 
     /// Shows no state at all.
-    static constexpr TintSet None() { return {Color::White(), Color::White(), Color::White(), Color::White()}; }
+    static constexpr TintSet None() {
+        return {Color::White(), Color::White(), Color::White(), Color::White()};
+    }
 };
 
 class Selectable : public Component, public IPressHandler, public IHoverHandler, public ISelectionHandler {
@@ -47,6 +49,7 @@ protected:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
+    bool IsSelectedByPress() const override { return AcceptsInput(); }
 
 private:
     Color StateTint() const;

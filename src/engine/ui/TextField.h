@@ -47,6 +47,7 @@ private:
     void MoveCaretByLines(float lines);
     void Show();
     void ShowCaret();
+    void Blink(int changesLeft);
 
     Ref<Label> _label;
     Ref<SceneObject> _placeholder;
