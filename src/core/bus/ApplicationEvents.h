@@ -7,31 +7,31 @@
 
 namespace zezavedi {
 
-ZZ_ENUM(ScreenOrientation, Undetermined, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight)
-ZZ_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
+ZZ_ENUM(ScreenOrientation, Undetermined, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
+ZZ_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork);
 
 struct OnApplicationFocus : IHistoryTracked {
     bool HasFocus = false;
 };
-ZZ_RECORD(OnApplicationFocus, (IHistoryTracked), (HasFocus))
+ZZ_RECORD(OnApplicationFocus, (IHistoryTracked), (HasFocus));
 
 struct OnApplicationPause : IHistoryTracked {
     bool IsPaused = false;
 };
-ZZ_RECORD(OnApplicationPause, (IHistoryTracked), (IsPaused))
+ZZ_RECORD(OnApplicationPause, (IHistoryTracked), (IsPaused));
 
 struct OnApplicationQuit {};
-ZZ_RECORD(OnApplicationQuit, (), ())
+ZZ_RECORD(OnApplicationQuit, (), ());
 
 struct OnOrientationChanged : IHistoryTracked {
     ScreenOrientation Orientation = ScreenOrientation::Undetermined;
 };
-ZZ_RECORD(OnOrientationChanged, (IHistoryTracked), (Orientation))
+ZZ_RECORD(OnOrientationChanged, (IHistoryTracked), (Orientation));
 
 /// Sent only when the application gains focus.
 struct OnNetworkReachabilityChanged : IHistoryTracked {
     NetworkReachability Reachability = NetworkReachability::NotReachable;
 };
-ZZ_RECORD(OnNetworkReachabilityChanged, (IHistoryTracked), (Reachability))
+ZZ_RECORD(OnNetworkReachabilityChanged, (IHistoryTracked), (Reachability));
 
 }  // namespace zezavedi

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/bus/MessageType.h"
-#include "core/util/TimeOnly.h"
+#include "core/util/time/TimeOnly.h"
 
 namespace zezavedi {
 
@@ -80,6 +80,6 @@ private:
         return entry ? std::optional<T>(*static_cast<const T*>(entry->Message.get())) : std::nullopt;
     }
 };
-ZZ_NAMED(IHistoryTracker)
+ZZ_NAMED(IHistoryTracker);
 
 }  // namespace zezavedi

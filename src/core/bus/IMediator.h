@@ -185,6 +185,6 @@ private:
     bool InvokeWithLast(const MessageType& type, const Listener& listener) const;
     void InvokeWithAll(const MessageType& type, const Listener& listener) const;
 };
-ZZ_NAMED(IMediator)
+ZZ_NAMED(IMediator);
 
 }  // namespace zezavedi

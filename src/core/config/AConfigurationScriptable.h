@@ -16,7 +16,7 @@ struct AConfigurationScriptable {
     /// A module that names this configuration exists only when this is true.
     virtual bool IsEnabled() const { return Enabled; }
 };
-ZZ_RECORD(AConfigurationScriptable, (), (Enabled))
+ZZ_RECORD(AConfigurationScriptable, (), (Enabled));
 
 /// The class name without the words "Configuration" and "Scriptable".
 std::string ShortName(const TypeInfo& configurationType);

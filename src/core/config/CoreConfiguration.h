@@ -8,10 +8,10 @@
 namespace zezavedi {
 
 enum class AllowedOrientation { All, Portrait, Landscape };
-ZZ_ENUM(AllowedOrientation, All, Portrait, Landscape)
+ZZ_ENUM(AllowedOrientation, All, Portrait, Landscape);
 
 enum class InitSceneWaitableModule { None = 0, Ads = 3, BannerHeightProvider = 4 };
-ZZ_ENUM(InitSceneWaitableModule, None, Ads, BannerHeightProvider)
+ZZ_ENUM(InitSceneWaitableModule, None, Ads, BannerHeightProvider);
 
 struct CoreConfiguration : AConfigurationScriptable {
     std::string AppName;
@@ -36,6 +36,6 @@ struct CoreConfiguration : AConfigurationScriptable {
 ZZ_RECORD(CoreConfiguration, (AConfigurationScriptable),
           (AppName, CompanyName, BundleId, GameShortCode, PhoneOrientation, TabletOrientation, WaitForModule,
            EnableHollinSceneCamera, HollinSceneBackgroundTemplate, UserAgreementLink, PrivacyAndPolicyLink,
-           LoadingScreenTemplate))
+           LoadingScreenTemplate));
 
 }  // namespace zezavedi

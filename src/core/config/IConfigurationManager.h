@@ -50,6 +50,6 @@ public:
         return IsConfigurationEnabled(&TypeOf<T>());
     }
 };
-ZZ_NAMED(IConfigurationManager)
+ZZ_NAMED(IConfigurationManager);
 
 }  // namespace zezavedi

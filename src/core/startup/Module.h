@@ -16,20 +16,16 @@
 
 namespace zezavedi {
 
-/// The constructor of `T` takes a reference to each of `Dependencies`, in this order.
-template <class T, class... Dependencies>
+/// The constructor of `T` takes a reference to each of `Needed`, in this order.
+template <class T, class... Needed>
 class Module {
-    static_assert(std::is_constructible_v<T, Dependencies&...>,
+    static_assert(std::is_constructible_v<T, Needed&...>,
                   "A module's constructor takes a reference to each dependency, in the order declared.");
 
 public:
     explicit Module(const ModuleAttribute& attribute = {})
-        : _declaration{.ConcreteType = &TypeOf<T>(),
-                       .Attribute = attribute,
-                       .Dependencies = {&TypeOf<Dependencies>()...},
-                       .Create = [](std::span<void* const> dependencies) {
-                           return Create(dependencies, std::index_sequence_for<Dependencies...>());
-                       }} {
+        : _declaration{.ConcreteType = &TypeOf<T>(), .Attribute = attribute, .Create = &Create} {
+        _declaration.Dependencies = {&TypeOf<Needed>()...};
         if constexpr (std::is_base_of_v<IAwaitableModule, T>) {
             _declaration.IsModuleReady = [](const ModuleInstance& instance, CancellationToken token) {
                 return static_cast<IAwaitableModule*>(instance.As<T>())->IsModuleReady(std::move(token));
@@ -38,9 +34,9 @@ public:
     }
 
     /// The interfaces under which other modules and the locator find it.
-    template <class... Interfaces>
+    template <class... Provided>
     Module& Provides() {
-        _declaration.Interfaces = {{&TypeOf<Interfaces>(), &Cast<Interfaces>}...};
+        _declaration.Interfaces = {ModuleInterface{&TypeOf<Provided>(), &Cast<Provided>}...};
         return *this;
     }
 
@@ -64,10 +60,14 @@ public:
     operator ModuleDeclaration() const { return _declaration; }
 
 private:
+    static std::shared_ptr<void> Create(std::span<void* const> dependencies) {
+        return Construct(dependencies, std::index_sequence_for<Needed...>());
+    }
+
     template <std::size_t... Index>
-    static std::shared_ptr<void> Create([[maybe_unused]] std::span<void* const> dependencies,
-                                        std::index_sequence<Index...>) {
-        return std::make_shared<T>(*static_cast<Dependencies*>(dependencies[Index])...);
+    static std::shared_ptr<void> Construct([[maybe_unused]] std::span<void* const> dependencies,
+                                           std::index_sequence<Index...>) {
+        return std::make_shared<T>(*static_cast<Needed*>(dependencies[Index])...);
     }
 
     template <class Interface>

@@ -47,7 +47,7 @@ struct ModuleDeclaration {
     std::vector<ModuleInterface> Interfaces;
     /// The constructor's parameters, in order.
     TypeList Dependencies;
-    std::shared_ptr<void> (*Create)(std::span<void* const> dependencies) = nullptr;
+    std::function<std::shared_ptr<void>(std::span<void* const> dependencies)> Create;
     Step IsModuleReady;
     /// The modules whose post-init steps must be done before this one's runs.
     TypeList PostInitDependencies;

@@ -10,10 +10,10 @@
 namespace zezavedi {
 
 enum class ModuleStatus { None, Waiting, Initializing, InitializationError, Initialized };
-ZZ_ENUM(ModuleStatus, None, Waiting, Initializing, InitializationError, Initialized)
+ZZ_ENUM(ModuleStatus, None, Waiting, Initializing, InitializationError, Initialized);
 
 enum class PostInitStatus { None, Waiting, Error, Done };
-ZZ_ENUM(PostInitStatus, None, Waiting, Error, Done)
+ZZ_ENUM(PostInitStatus, None, Waiting, Error, Done);
 
 /// Only the start-up writes to it. Times are in milliseconds.
 struct ModuleInitInfo : ModuleDeclaration {
