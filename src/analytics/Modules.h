@@ -1,0 +1,12 @@
+// The modules of this layer, for the table in `app`.
+#pragma once
+
+#include "core/startup/ModuleDeclaration.h"
+
+namespace zezavedi::analytics {
+
+ModuleDeclaration DeclareGroupAndSampleFilter();
+ModuleDeclaration DeclareGroupFiltering();
+ModuleDeclaration DeclareSampleFiltering();
+
+}  // namespace zezavedi::analytics

@@ -1,0 +1,26 @@
+#include "analytics/filters/GroupFiltering.h"
+
+#include <algorithm>
+
+#include "analytics/Modules.h"
+#include "analytics/filters/AnalyticsRemoteData.h"
+#include "core/startup/Module.h"
+
+namespace zezavedi::analytics {
+
+GroupFiltering::GroupFiltering(IRemoteConfig& remoteConfig) {
+    RemoteConfigExtensions::ExecuteAndHook<AnalyticsRemoteData>(
+        remoteConfig, *this, AnalyticsRemoteData::ConfigKey,
+        [this](AnalyticsRemoteData data) { _ignoreGroups = std::move(data.IgnoreGroups); });
+}
+
+bool GroupFiltering::IsGroupIgnored(std::string_view group) const {
+    return !group.empty() &&
+           std::find(_ignoreGroups.begin(), _ignoreGroups.end(), group) != _ignoreGroups.end();
+}
+
+ModuleDeclaration DeclareGroupFiltering() {
+    return Module<GroupFiltering, IRemoteConfig>({.ShowInInfoDebugPage = false});
+}
+
+}  // namespace zezavedi::analytics

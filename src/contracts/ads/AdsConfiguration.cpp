@@ -1,0 +1,16 @@
+#include "contracts/ads/AdsConfiguration.h"
+
+namespace zezavedi {
+
+const MediationData* AdsConfiguration::MediationDataFor(AdsMediationType type) const {
+    switch (type) {
+        case AdsMediationType::Admob: return &Admob;
+        case AdsMediationType::Max: return &Max;
+        case AdsMediationType::PBMax: return &PbMax;
+        case AdsMediationType::PBMaxFloor: return &PbMaxFloor;
+        case AdsMediationType::None: break;
+    }
+    return nullptr;
+}
+
+}  // namespace zezavedi

@@ -1,0 +1,22 @@
+// Which formats of ads may be shown.
+#pragma once
+
+#include <string>
+
+#include "core/description/Description.h"
+
+namespace zezavedi {
+
+struct AdsPermissions {
+    bool IsFooterAllowed = false;
+    bool IsMrecAllowed = false;
+    bool IsInterstitialAllowed = false;
+    bool IsRewardedAllowed = false;
+
+    /// Rich text, one line for each format.
+    std::string ToString() const;
+    bool operator==(const AdsPermissions&) const = default;
+};
+ZZ_RECORD(AdsPermissions, (), (IsFooterAllowed, IsMrecAllowed, IsInterstitialAllowed, IsRewardedAllowed));
+
+}  // namespace zezavedi

@@ -1,0 +1,26 @@
+// The settings of the publisher's analytics, and the module that stands in when they switch it off.
+#pragma once
+
+#include "core/config/AConfigurationScriptable.h"
+#include "core/description/Secret.h"
+
+namespace zezavedi {
+
+class PlaceholderVantor {};
+ZZ_NAMED(PlaceholderVantor);
+
+enum class VantorEnvironment { Production, Staging };
+ZZ_ENUM(VantorEnvironment, Production, Staging);
+
+/// Each key is the text of a GUID.
+struct VantorConfiguration : AConfigurationScriptable {
+    VantorEnvironment Environment = VantorEnvironment::Production;
+    Secret ProdApiKey;
+    Secret ProdHMacKey;
+    Secret StagingApiKey;
+    Secret StagingHMacKey;
+};
+ZZ_RECORD(VantorConfiguration, (AConfigurationScriptable),
+          (Environment, ProdApiKey, ProdHMacKey, StagingApiKey, StagingHMacKey));
+
+}  // namespace zezavedi
