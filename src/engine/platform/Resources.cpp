@@ -29,11 +29,15 @@ bool StaysInside(std::string_view name) {
 }  // namespace
 
 std::optional<std::filesystem::path> Find(std::string_view name) {
+    return FindIn(PerLaunch<AssetFolders>().Paths, name);
+}
+
+std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& folders, std::string_view name) {
     if (!StaysInside(name)) {
         return std::nullopt;
     }
     std::error_code ignored;
-    for (const auto& folder : PerLaunch<AssetFolders>().Paths) {
+    for (const auto& folder : folders) {
         if (auto file = folder / name; is_regular_file(file, ignored)) {
             return file;
         }

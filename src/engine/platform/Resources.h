@@ -12,6 +12,9 @@ namespace zezavedi::Resources {
 
 /// Where the file is. A name that is absolute or leads out of the folders finds nothing.
 std::optional<std::filesystem::path> Find(std::string_view name);
+/// The same among other folders, for use before the engine exists.
+std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& folders,
+                                            std::string_view name);
 
 /// The file's bytes, or nothing if there is no such file.
 std::optional<std::string> LoadBytes(std::string_view name);

@@ -1,0 +1,148 @@
+#include "device/Phone.h"
+
+#include "engine/async/MainThread.h"
+#include "engine/async/ThreadPool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Links.h"
+
+namespace zezavedi::device {
+
+namespace {
+
+constexpr std::string_view PhoneFolderName = "device";
+constexpr std::string_view DeviceIdFileName = "id";
+constexpr std::size_t DeviceIdDigits = 32;
+
+struct RunningPhone {
+    std::unique_ptr<Phone> Instance;
+};
+
+std::optional<std::string> StoredDeviceId(const std::filesystem::path& phoneFolder) {
+    std::optional<std::string> id = Files::Read(phoneFolder / DeviceIdFileName);
+    const bool isWhole = id && id->size() == DeviceIdDigits && id->find_first_not_of("0123456789abcdef") == id->npos;
+    return isWhole ? id : std::nullopt;
+}
+
+std::string NewDeviceId(std::uint64_t seed) {
+    // The complement keeps the id apart from the numbers that the game draws from the same seed.
+    Random random(~seed);
+    const std::uint64_t high = random.NextBits();
+    return fmt::format("{:016x}{:016x}", high, random.NextBits());
+}
+
+void WriteOrLog(const std::filesystem::path& file, std::string_view bytes) {
+    Guarded([&] { Files::WriteDurably(file, bytes); });
+}
+
+}  // namespace
+
+void PhoneSettings::ApplyTo(EngineSettings& engine) const {
+    ApplicationInfo& info = engine.Application;
+    info.Platform = RuntimePlatform::Android;
+    info.IsDebugBuild = Profile.IsDebugBuild;
+    info.DeviceId = StoredDeviceId(DataFolder / PhoneFolderName).value_or(NewDeviceId(engine.Seed));
+    info.DeviceModel = Profile.Model;
+    info.OperatingSystem = fmt::format("Android OS {} / API-{}", Profile.Text("osVersion"), Profile.ApiLevel);
+    info.MemoryMegabytes = Profile.MemoryMegabytes;
+    info.SystemLanguage = Profile.Language;
+    info.DataFolder = DataFolder / "files";
+    info.CacheFolder = DataFolder / "cache";
+
+    engine.Screen = Profile.Screen;
+    engine.PreferencesFile = DataFolder / "prefs.json";
+    engine.ClockOffset = Profile.ClockOffset;
+}
+
+Phone& Phone::Start(PhoneSettings settings) {
+    std::unique_ptr<Phone>& phone = PerLaunch<RunningPhone>().Instance;
+    phone.reset(new Phone(std::move(settings)));
+    phone->ConnectToEngine();
+    AddStandIns(*phone);
+
+    // Only now is the whole profile known to be sound, and so only now is anything written.
+    create_directories(Application::Info().DataFolder);
+    create_directories(Application::Info().CacheFolder);
+    if (!StoredDeviceId(phone->Folder())) {
+        WriteOrLog(phone->Folder() / DeviceIdFileName, Application::Info().DeviceId);
+    }
+    return *phone;
+}
+
+Phone::Phone(PhoneSettings settings)
+    : _settings(std::move(settings)),
+      _behaviours(Profile().Child("calls")),
+      _journal(Folder() / "journal.jsonl", _settings.OnCall) {}
+
+Phone::~Phone() {
+    _thread.Stop();
+    while (!_standIns.empty()) {
+        _standIns.pop_back();
+    }
+}
+
+void Phone::ConnectToEngine() {
+    Engine::AddSettleHook([this] {
+        _thread.Settle();
+        // An answer may have handed work to the pool.
+        ThreadPool::WaitUntilIdle();
+    });
+    Engine::AddStopHook([this] { _thread.Stop(); });
+    Application::SetReachability(Profile().Network);
+    Links::SetHandler([this](const std::string& url) { OpenUrl(url); });
+    sdk::Install<sdk::IJavaRuntime>(*this);
+}
+
+JavaClassDefinition& Phone::DefineClass(std::string_view name) {
+    return _classes.try_emplace(std::string(name), *this, std::string(name)).first->second;
+}
+
+sdk::JavaObject Phone::FindClass(std::string_view name) {
+    const auto found = _classes.find(name);
+    if (found == _classes.end()) {
+        throw sdk::JavaException(fmt::format("java.lang.ClassNotFoundException: {}", name));
+    }
+    return found->second.Statics();
+}
+
+Call Phone::Receive(std::string_view to, std::string_view call, const sdk::JavaArguments& arguments) {
+    _journal.Write(to, call, arguments);
+    Behaviour behaviour = _behaviours.For(to, call);
+    if (behaviour.Result == Outcome::Throw) {
+        throw sdk::JavaException(behaviour.Reason);
+    }
+    return {_thread, std::move(behaviour)};
+}
+
+void Phone::OpenUrl(const std::string& url) {
+    if (Receive("Application", "OpenURL", {url}).Fails() || !_settings.OpensLinks) {
+        return;
+    }
+    MainThread::Post([url] {
+        if (!Links::OpenOnDesktop(url)) {
+            Log::Info("Nothing on this desktop opens {}", url);
+        }
+    });
+}
+
+std::filesystem::path Phone::Folder() const {
+    return _settings.DataFolder / PhoneFolderName;
+}
+
+void Phone::Remember(std::string_view name, const sdk::JavaMap& members) const {
+    const std::scoped_lock lock(_memoryMutex);
+    WriteOrLog(Folder() / fmt::format("{}.json", name), ToJson(members) + '\n');
+}
+
+Section Phone::Recall(std::string_view name) const {
+    const std::filesystem::path file = Folder() / fmt::format("{}.json", name);
+    try {
+        return Section::Parse(Files::Read(file).value_or("{}"), file.string());
+    } catch (const MalformedSection& error) {
+        Log::Warning(error.what());
+        return {};
+    }
+}
+
+}  // namespace zezavedi::device
