@@ -21,6 +21,11 @@ if(ZEZAVEDI_SANITIZERS)
     add_link_options(-fsanitize=${ZEZAVEDI_SANITIZERS})
 endif()
 
+if(ZEZAVEDI_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # The settings let precompiled headers be cached, and several checkouts share their objects.

@@ -1,9 +1,9 @@
 #include "device/Phone.h"
 
+#include "device/phone/Identity.h"
 #include "engine/async/MainThread.h"
 #include "engine/async/ThreadPool.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Links.h"
 
@@ -11,30 +11,9 @@ namespace zezavedi::device {
 
 namespace {
 
-constexpr std::string_view PhoneFolderName = "device";
-constexpr std::string_view DeviceIdFileName = "id";
-constexpr std::size_t DeviceIdDigits = 32;
-
 struct RunningPhone {
     std::unique_ptr<Phone> Instance;
 };
-
-std::optional<std::string> StoredDeviceId(const std::filesystem::path& phoneFolder) {
-    std::optional<std::string> id = Files::Read(phoneFolder / DeviceIdFileName);
-    const bool isWhole = id && id->size() == DeviceIdDigits && id->find_first_not_of("0123456789abcdef") == id->npos;
-    return isWhole ? id : std::nullopt;
-}
-
-std::string NewDeviceId(std::uint64_t seed) {
-    // The complement keeps the id apart from the numbers that the game draws from the same seed.
-    Random random(~seed);
-    const std::uint64_t high = random.NextBits();
-    return fmt::format("{:016x}{:016x}", high, random.NextBits());
-}
-
-void WriteOrLog(const std::filesystem::path& file, std::string_view bytes) {
-    Guarded([&] { Files::WriteDurably(file, bytes); });
-}
 
 }  // namespace
 
@@ -42,7 +21,7 @@ void PhoneSettings::ApplyTo(EngineSettings& engine) const {
     ApplicationInfo& info = engine.Application;
     info.Platform = RuntimePlatform::Android;
     info.IsDebugBuild = Profile.IsDebugBuild;
-    info.DeviceId = StoredDeviceId(DataFolder / PhoneFolderName).value_or(NewDeviceId(engine.Seed));
+    info.DeviceId = DeviceId(Folder(), engine.Seed);
     info.DeviceModel = Profile.Model;
     info.OperatingSystem = fmt::format("Android OS {} / API-{}", Profile.Text("osVersion"), Profile.ApiLevel);
     info.MemoryMegabytes = Profile.MemoryMegabytes;
@@ -64,9 +43,7 @@ Phone& Phone::Start(PhoneSettings settings) {
     // Only now is the whole profile known to be sound, and so only now is anything written.
     create_directories(Application::Info().DataFolder);
     create_directories(Application::Info().CacheFolder);
-    if (!StoredDeviceId(phone->Folder())) {
-        WriteOrLog(phone->Folder() / DeviceIdFileName, Application::Info().DeviceId);
-    }
+    KeepDeviceId(phone->Folder(), Application::Info().DeviceId);
     return *phone;
 }
 
@@ -126,13 +103,9 @@ void Phone::OpenUrl(const std::string& url) {
     });
 }
 
-std::filesystem::path Phone::Folder() const {
-    return _settings.DataFolder / PhoneFolderName;
-}
-
 void Phone::Remember(std::string_view name, const sdk::JavaMap& members) const {
     const std::scoped_lock lock(_memoryMutex);
-    WriteOrLog(Folder() / fmt::format("{}.json", name), ToJson(members) + '\n');
+    Guarded([&] { Files::WriteDurably(Folder() / fmt::format("{}.json", name), ToJson(members) + '\n'); });
 }
 
 Section Phone::Recall(std::string_view name) const {

@@ -28,6 +28,7 @@ struct PhoneSettings {
     bool OpensLinks = false;
     Journal::Observer OnCall;
 
+    std::filesystem::path Folder() const { return DataFolder / "device"; }
     /// Sets what the engine learns from its device. The seed, which must be set, makes a new phone's id.
     void ApplyTo(EngineSettings& engine) const;
 };
@@ -54,7 +55,7 @@ public:
     void OpenUrl(const std::string& url);
 
     /// Where the phone keeps what outlasts a launch.
-    std::filesystem::path Folder() const;
+    std::filesystem::path Folder() const { return _settings.Folder(); }
     /// Writes NAME.json in that folder; a failure is logged.
     void Remember(std::string_view name, const sdk::JavaMap& members) const;
     /// What was last remembered under the name; empty if nothing was, or if it is not a JSON object.

@@ -28,7 +28,7 @@ protected:
     /// Closes the engine and makes a new one from `Settings`, on the same data folder.
     void Relaunch();
     /// The same without closing, as after a crash.
-    void KillAndRelaunch();
+    virtual void KillAndRelaunch();
 
     void RunFrames(int count = 1);
     void Advance(double seconds);

@@ -32,7 +32,8 @@ private:
     const decltype(Members::Fields) _ownFields;
 };
 
-JavaClassDefinition::JavaClassDefinition(Phone& phone, std::string name) : _phone(phone), _name(std::move(name)) {
+JavaClassDefinition::JavaClassDefinition(Phone& phone, std::string name)
+    : _phone(phone), _name(std::move(name)) {
     Constructor([] {});
 }
 

@@ -63,7 +63,8 @@ std::string ToJson(const sdk::JavaValue& value) {
 }
 
 bool NamesReceiver(std::string_view name, std::string_view receiver) {
-    return receiver == name || (receiver.ends_with(name) && receiver[receiver.size() - name.size() - 1] == '.');
+    return receiver == name ||
+           (receiver.ends_with(name) && receiver[receiver.size() - name.size() - 1] == '.');
 }
 
 Journal::Journal(std::filesystem::path file, Observer observer)

@@ -12,7 +12,8 @@ PhoneThread::~PhoneThread() {
 }
 
 void PhoneThread::Post(Action work, double delaySeconds) {
-    const auto delay = std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(delaySeconds));
+    const auto delay =
+        std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(delaySeconds));
     const std::scoped_lock lock(_mutex);
     if (!_stopped) {
         _byDueTime.emplace(Clock::SinceLaunch() + delay, std::move(work));

@@ -81,7 +81,7 @@ ScreenInfo ReadScreen(const Section& section) {
 }
 
 std::filesystem::path Locate(std::string_view nameOrFile,
-                                            const std::vector<std::filesystem::path>& assetFolders) {
+                             const std::vector<std::filesystem::path>& assetFolders) {
     const bool isPlainName = nameOrFile.find_first_of("/.") == std::string_view::npos;
     auto shipped = Resources::FindIn(assetFolders, fmt::format("devices/{}.json", nameOrFile));
     return isPlainName && shipped ? *shipped : std::filesystem::path(nameOrFile);
@@ -113,13 +113,9 @@ Profile::Profile(const Section& root)
                                            {"none", NetworkReachability::NotReachable}})),
       ClockOffset(Int("clockOffsetSeconds")) {}
 
-Profile Profile::Load(std::string_view nameOrFile, const std::vector<std::filesystem::path>& assetFolders,
-                      std::string_view patch) {
-    Section root = ReadLayer(DefaultProfileName, assetFolders).OverlaidWith(ReadLayer(nameOrFile, assetFolders));
-    if (!patch.empty()) {
-        root = root.OverlaidWith(Parse(patch, "The patched device profile"));
-    }
-    return Profile(root);
+Profile Profile::Load(std::string_view nameOrFile, const std::vector<std::filesystem::path>& assetFolders) {
+    const Section defaults = ReadLayer(DefaultProfileName, assetFolders);
+    return Profile(defaults.OverlaidWith(ReadLayer(nameOrFile, assetFolders)));
 }
 
 float Profile::Density() const {

@@ -19,10 +19,9 @@ public:
     /// Throws `MalformedSection`.
     explicit Profile(const Section& root);
 
-    /// Lays a profile over the default one, and then a patch of JSON text, if there is one. A plain name
-    /// means devices/NAME.json among the assets, anything else a file. Throws an error that names the cause.
-    static Profile Load(std::string_view nameOrFile, const std::vector<std::filesystem::path>& assetFolders,
-                        std::string_view patch = {});
+    /// Lays a profile over the default one. A plain name means devices/NAME.json among the assets,
+    /// anything else a file. Throws an error that names the cause.
+    static Profile Load(std::string_view nameOrFile, const std::vector<std::filesystem::path>& assetFolders);
 
     /// An ISO 3166 code in upper case. Like the language, it is the host's unless the profile states it.
     std::string Country;

@@ -57,7 +57,8 @@ Section Section::Parse(std::string_view json, std::string source) {
         *object = Json::parse(json, nullptr, true, true);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
-        throw MalformedSection(fmt::format("{} is not JSON:{}", source, message.substr(message.find(']') + 1)));
+        throw MalformedSection(
+            fmt::format("{} is not JSON:{}", source, message.substr(message.find(']') + 1)));
     }
     if (!object->is_object()) {
         throw MalformedSection(source + " must be a JSON object.");
@@ -139,7 +140,8 @@ const Json* Section::Member(std::string_view key) const {
     return found == _object->end() || found->is_null() ? nullptr : &*found;
 }
 
-const Json* Section::Member(std::string_view key, bool (*fits)(const Json&), std::string_view expected) const {
+const Json* Section::Member(std::string_view key, bool (*fits)(const Json&),
+                            std::string_view expected) const {
     const Json* member = Member(key);
     if (member && !fits(*member)) {
         Reject(key, expected);

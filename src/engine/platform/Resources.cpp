@@ -32,7 +32,8 @@ std::optional<std::filesystem::path> Find(std::string_view name) {
     return FindIn(PerLaunch<AssetFolders>().Paths, name);
 }
 
-std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& folders, std::string_view name) {
+std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& folders,
+                                            std::string_view name) {
     if (!StaysInside(name)) {
         return std::nullopt;
     }

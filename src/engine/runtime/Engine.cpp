@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
 #include "engine/runtime/ApplicationState.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneRuntime.h"
@@ -74,6 +76,8 @@ Engine::Engine(EngineSettings settings) {
     Random::Shared() = Random(settings.Seed);
     Screen::Configure(settings.Screen);
     PerLaunch<ApplicationState>().Info = std::move(settings.Application);
+    Resources::SetFolders(std::move(settings.AssetFolders));
+    Preferences::Open(settings.PreferencesFile);
     FrameLoop::Install(StandardLoop());
 }
 
@@ -140,6 +144,7 @@ void Engine::EnterBackground() {
     SceneRuntime::Instance().SendFocus(false);
     application.IsPaused = true;
     SceneRuntime::Instance().SendPause(true);
+    Preferences::Flush();
 }
 
 void Engine::EnterForeground() {
@@ -165,6 +170,7 @@ void Engine::Close() {
     PerLaunch<ApplicationState>().Exit.Cancel();
     Timeline::DropCancelled();
     MainThread::RunPostedWork();
+    Preferences::Flush();
 }
 
 void Engine::AddSettleHook(Action waitUntilIdle) {

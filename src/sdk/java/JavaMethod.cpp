@@ -6,8 +6,9 @@ namespace zezavedi::sdk {
 
 void RequireArgumentCount(const JavaArguments& arguments, std::size_t count) {
     if (arguments.size() != count) {
-        throw JavaException(fmt::format("java.lang.IllegalArgumentException: {} arguments where {} are expected",
-                                        arguments.size(), count));
+        throw JavaException(
+            fmt::format("java.lang.IllegalArgumentException: {} arguments where {} are expected",
+                        arguments.size(), count));
     }
 }
 

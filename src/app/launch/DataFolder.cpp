@@ -1,0 +1,50 @@
+#include "app/launch/DataFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+
+namespace zezavedi::app {
+
+namespace {
+
+[[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, const std::error_code& cause) {
+    throw std::runtime_error(
+        fmt::format("The data folder {} cannot be written: {}.", folder.string(), cause.message()));
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+    // The XDG rules ignore a path that is not absolute.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
+        return std::filesystem::path(data) / "zezavedi";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local/share/zezavedi";
+    }
+    throw std::runtime_error("There is no data folder: neither XDG_DATA_HOME nor HOME is set.");
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (create_directories(folder, error); error) {
+        ThrowUnwritable(folder, error);
+    }
+    _folder = Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!_folder.IsOpen() || access(folder.c_str(), W_OK | X_OK) != 0) {
+        ThrowUnwritable(folder, {errno, std::generic_category()});
+    }
+    // A file system that knows no locks is no reason not to play.
+    if (flock(_folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error(
+            fmt::format("Another copy of the game is running on the data folder {}.", folder.string()));
+    }
+}
+
+}  // namespace zezavedi::app

@@ -1,0 +1,23 @@
+// The folder in which the game and its phone keep everything, held by one running copy at a time.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/Descriptor.h"
+
+namespace zezavedi::app {
+
+/// $XDG_DATA_HOME/zezavedi, or the same under ~/.local/share.
+std::filesystem::path DefaultDataFolder();
+
+/// The hold ends with this object or with the process, however that ends.
+class DataFolderLock {
+public:
+    /// Makes the folder if need be. Throws if it cannot be written or another copy holds it.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+
+private:
+    Descriptor _folder;
+};
+
+}  // namespace zezavedi::app

@@ -1,0 +1,10 @@
+// The game's scenes. A scene's place in this table is its index, and the game starts in the first.
+#include "engine/scene/Scenes.h"
+
+#include "app/tables/Tables.h"
+
+namespace zezavedi::app {
+
+void RegisterScenes() {}
+
+}  // namespace zezavedi::app
