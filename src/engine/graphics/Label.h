@@ -58,18 +58,16 @@ public:
     void Draw(Brush& brush) const override;
 
 private:
-    struct Cache;
-
     template <class Value>
     void SetStyleField(Value TextStyle::*field, Value value);
     void Reset();
-    Cache& Prepared() const;
-    const TextLayout& Layout() const;
+    TextLayout& Measured() const;
+    const TextLayout& Arranged() const;
 
     std::string _text;
     TextStyle _style;
     Shadow _shadow;
-    mutable std::unique_ptr<Cache> _cache;
+    mutable std::unique_ptr<TextLayout> _layout;
 };
 
 }  // namespace zezavedi

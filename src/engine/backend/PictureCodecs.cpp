@@ -1,0 +1,47 @@
+#include "engine/backend/PictureCodecs.h"
+
+#include <stdexcept>
+
+#include <SDL2/SDL_image.h>
+#include <fmt/core.h>
+
+#include "engine/backend/Sdl.h"
+
+namespace zezavedi::PictureCodecs {
+
+namespace {
+
+std::optional<Texture> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+    const SdlPointer<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    SdlSurface surface(stream ? load(stream.get()) : nullptr);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        return std::nullopt;
+    }
+    Texture texture(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, texture.Bytes().data(), 4 * surface->w);
+    return texture;
+}
+
+}  // namespace
+
+std::optional<Texture> DecodePng(std::string_view bytes) {
+    return Decode(bytes, IMG_LoadPNG_RW);
+}
+
+std::optional<Texture> DecodeSvg(std::string_view text) {
+    return Decode(text, IMG_LoadSVG_RW);
+}
+
+void WritePng(const Texture& texture, const std::filesystem::path& file) {
+    const SdlSurface surface = SurfaceOver(texture.Bytes().data(), texture.Width(), texture.Height());
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace zezavedi::PictureCodecs

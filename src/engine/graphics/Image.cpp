@@ -1,0 +1,114 @@
+#include "engine/graphics/Image.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/rendering/Brush.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zezavedi {
+
+Image::Image(Color color) {
+    SetColor(color);
+    SetTouchable(true);
+}
+
+Image::Image(Sprite sprite, Color color) : Image(color) {
+    _sprite = std::move(sprite);
+}
+
+Image::Image(const Shape& shape, Color color) : Image(color) {
+    _shape = shape;
+}
+
+void Image::SetSprite(const Sprite& sprite) {
+    if (Restyle(_sprite, sprite)) {
+        RequestLayout();
+    }
+}
+
+void Image::SetSpriteScale(float unitsPerPixel) {
+    if (Restyle(_spriteScale, unitsPerPixel)) {
+        RequestLayout();
+    }
+}
+
+void Image::SetNativeSize() {
+    if (_sprite) {
+        Object().SetSize(_sprite.NativeSize() * _spriteScale);
+    }
+}
+
+void Image::SetFillAmount(float amount) {
+    Restyle(_fillAmount, std::clamp(amount, 0.0F, 1.0F));
+}
+
+float Image::PreferredWidth() const {
+    return PreferredSize().x;
+}
+
+float Image::PreferredHeight(float /*width*/) const {
+    return PreferredSize().y;
+}
+
+Vec2 Image::PreferredSize() const {
+    const Insets borders = _sprite.Borders();
+    if (borders != Insets{}) {
+        return Vec2(borders.Left + borders.Right, borders.Top + borders.Bottom) * _spriteScale;
+    }
+    return _sprite.NativeSize() * _spriteScale;
+}
+
+void Image::Draw(Brush& brush) const {
+    const Rect area = LocalBounds();
+    if (area.IsEmpty()) {
+        return;
+    }
+    if (_fillAmount < 1) {
+        brush.Restrict(FilledPart(area));
+    }
+    if (_sprite) {
+        DrawSprite(brush, area);
+    } else if (_shape) {
+        brush.DrawShape(*_shape, area);
+    } else {
+        brush.Fill(area);
+    }
+}
+
+Rect Image::FilledPart(const Rect& whole) const {
+    const bool across = _fillOrigin == FillOrigin::Left || _fillOrigin == FillOrigin::Right;
+    const Vec2 size = whole.Size() * (across ? Vec2(_fillAmount, 1) : Vec2(1, _fillAmount));
+    const bool fromMin = _fillOrigin == FillOrigin::Left || _fillOrigin == FillOrigin::Bottom;
+    return fromMin ? Rect::Between(whole.Min(), whole.Min() + size)
+                   : Rect::Between(whole.Max() - size, whole.Max());
+}
+
+void Image::DrawSprite(Brush& brush, const Rect& area) const {
+    const Vec2 native = _sprite.NativeSize();
+    if (native.x <= 0 || native.y <= 0) {
+        return;
+    }
+    const MaskedSprite picture{_sprite, _cutoffMask, _cutoff};
+    const Vec2 fit = area.Size() / native;
+    const auto scaledBy = [&](float scale) {
+        return Rect::Between(area.Center() - native * scale / 2.0F, area.Center() + native * scale / 2.0F);
+    };
+    switch (_mode) {
+        case ImageMode::Stretch:
+            if (_sprite.Borders() == Insets{}) {
+                brush.DrawSprite(picture, area);
+            } else {
+                brush.DrawSliced(picture, area, _spriteScale);
+            }
+            break;
+        case ImageMode::PreserveAspect: brush.DrawSprite(picture, scaledBy(std::min(fit.x, fit.y))); break;
+        case ImageMode::Cover:
+            brush.Restrict(area);
+            brush.DrawSprite(picture, scaledBy(std::max(fit.x, fit.y)));
+            break;
+        case ImageMode::Tiled: brush.DrawTiled(picture, area, native * _spriteScale); break;
+    }
+}
+
+}  // namespace zezavedi

@@ -1,0 +1,75 @@
+#include "engine/graphics/rendering/PictureFiles.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/backend/PictureCodecs.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerLaunch.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/rendering/SvgDocument.h"
+#include "engine/platform/Resources.h"
+
+namespace zezavedi::PictureFiles {
+
+namespace {
+
+/// A PNG stays compressed, since it is seldom needed again once it has been drawn.
+struct PictureFile {
+    Vec2 Size{};
+    std::optional<SvgDocument> Svg;
+    std::string Png;
+};
+
+struct Library {
+    std::unordered_map<std::string, PictureFile> ByPath;
+};
+
+PictureFile Load(const std::string& path) {
+    const std::string stem = "pictures/" + path;
+    if (auto text = Resources::LoadText(stem + ".svg")) {
+        if (auto svg = SvgDocument::Parse(std::move(*text))) {
+            return {.Size = svg->Size(), .Svg = std::move(svg)};
+        }
+        Log::Error("The picture {}.svg is malformed.", stem);
+    } else if (auto bytes = Resources::LoadBytes(stem + ".png")) {
+        if (const auto texture = PictureCodecs::DecodePng(*bytes)) {
+            return {.Size = Vec2(texture->Width(), texture->Height()), .Png = std::move(*bytes)};
+        }
+        Log::Error("The picture {}.png is malformed.", stem);
+    } else {
+        Log::Error("The picture {} is missing.", stem);
+    }
+    return {};
+}
+
+const PictureFile& FileOf(const Sprite& sprite) {
+    auto& files = PerLaunch<Library>().ByPath;
+    auto known = files.find(sprite.Path());
+    if (known == files.end()) {
+        known = files.emplace(sprite.Path(), sprite ? Load(sprite.Path()) : PictureFile()).first;
+    }
+    return known->second;
+}
+
+}  // namespace
+
+Vec2 SizeOf(const Sprite& sprite) {
+    const auto& texture = sprite.SourceTexture();
+    return texture ? Vec2(texture->Width(), texture->Height()) : FileOf(sprite).Size;
+}
+
+Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
+    if (sprite.SourceTexture()) {
+        return Bitmap::From(*sprite.SourceTexture()).ShrunkTo(size.x, size.y);
+    }
+    const PictureFile& file = FileOf(sprite);
+    if (file.Svg) {
+        const auto drawn = PictureCodecs::DecodeSvg(file.Svg->StretchedTo(size));
+        return drawn ? Bitmap::From(*drawn) : Bitmap();
+    }
+    const auto decoded = PictureCodecs::DecodePng(file.Png);
+    return decoded ? Bitmap::From(*decoded).ShrunkTo(size.x, size.y) : Bitmap();
+}
+
+}  // namespace zezavedi::PictureFiles

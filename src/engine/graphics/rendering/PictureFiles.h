@@ -1,0 +1,15 @@
+// Finds, measures and rasterises the pictures that sprites name.
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/rendering/Bitmap.h"
+
+namespace zezavedi::PictureFiles {
+
+/// Nothing, for a sprite without a usable picture.
+Vec2 SizeOf(const Sprite& sprite);
+
+/// A drawing comes at exactly that size; a picture made of pixels may come smaller. Empty on failure.
+Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size);
+
+}  // namespace zezavedi::PictureFiles

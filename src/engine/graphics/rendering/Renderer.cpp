@@ -1,0 +1,96 @@
+#include "engine/graphics/rendering/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawOrder.h"
+#include "engine/graphics/Graphic.h"
+#include "engine/graphics/ImmediateBoxes.h"
+#include "engine/graphics/rendering/Affine.h"
+#include "engine/graphics/rendering/Brush.h"
+#include "engine/runtime/Screen.h"
+#include "engine/text/TextLayout.h"
+
+namespace zezavedi {
+
+namespace {
+
+/// A canvas that follows the camera differs from frame to frame by rounding errors below this share.
+constexpr float ScaleTolerance = 1e-4F;
+
+Rect InWholePixels(const Rect& area) {
+    return Rect::Between(glm::round(area.Min()), glm::round(area.Max()));
+}
+
+}  // namespace
+
+Rect LetterboxOn(glm::ivec2 surfaceSize) {
+    const Vec2 fit = Vec2(surfaceSize) / Screen::Size();
+    const Vec2 size = glm::max(glm::round(Screen::Size() * std::min(fit.x, fit.y)), 1.0F);
+    const Vec2 corner = glm::floor((Vec2(surfaceSize) - size) / 2.0F);
+    return Rect::Between(corner, corner + size);
+}
+
+glm::mat3 ScreenToSurface(glm::ivec2 surfaceSize) {
+    const Rect box = LetterboxOn(surfaceSize);
+    return Affine::ScaleAndMove(Vec2(box.Width, -box.Height) / Screen::Size(), {box.X, box.Max().y});
+}
+
+void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
+    const Rect letterbox = LetterboxOn(surfaceSize);
+    const glm::mat3 screenToPixels = ScreenToSurface(surfaceSize);
+    _needsAnotherFrame = false;
+    _lastAreaScales = std::exchange(_areaScales, {});
+
+    _painter.Clear(surfaceSize, Color::Black());
+    if (const Camera* camera = Camera::Main()) {
+        Draw({.Area = Rect::Between({0, 0}, Screen::Size()), .Fill = camera->Background().WithAlpha(1)},
+             screenToPixels, letterbox);
+    }
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+        Guarded([&] { Draw(placed, screenToPixels); });
+    }
+    for (const ImmediateBox& box : ImmediateBoxes::Shown()) {
+        Draw(box, screenToPixels, letterbox);
+    }
+    _stamps.EndFrame();
+}
+
+void Renderer::Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels) {
+    const Graphic& graphic = *placed.Source;
+    BrushSettings settings{.LocalToPixels = screenToPixels * placed.LocalToScreen,
+                           .ClipPixels = InWholePixels(Affine::BoundsOf(screenToPixels, placed.Clip)),
+                           .Ink = graphic.GetColor(),
+                           .Tint = graphic.StateTint() * Color::White().WithAlpha(placed.GroupAlpha)};
+    if (settings.Ink.A <= 0 || settings.Tint.A <= 0 || settings.ClipPixels.IsEmpty() ||
+        !Affine::IsInvertible(settings.LocalToPixels)) {
+        return;
+    }
+    settings.IsScaling = IsScaling(graphic, settings.LocalToPixels);
+    _needsAnotherFrame = _needsAnotherFrame || settings.IsScaling;
+    _painter.SetClip(settings.ClipPixels);
+    Brush brush(_painter, _stamps, settings);
+    graphic.Draw(brush);
+}
+
+void Renderer::Draw(const ImmediateBox& box, const glm::mat3& screenToPixels, const Rect& clip) {
+    _painter.SetClip(clip);
+    Brush(_painter, _stamps, {screenToPixels, clip, box.Fill}).Fill(box.Area);
+    if (!box.Text.empty()) {
+        TextLayout text(box.Text, {.FontSize = box.FontSize});
+        text.Arrange(box.Area);
+        Brush(_painter, _stamps, {screenToPixels, clip, box.TextColor}).DrawText(text);
+    }
+}
+
+bool Renderer::IsScaling(const Graphic& graphic, const glm::mat3& localToPixels) {
+    const float scale = std::abs(glm::determinant(localToPixels));
+    _areaScales[&graphic] = scale;
+    const auto last = _lastAreaScales.find(&graphic);
+    return last != _lastAreaScales.end() && std::abs(scale - last->second) > scale * ScaleTolerance;
+}
+
+}  // namespace zezavedi

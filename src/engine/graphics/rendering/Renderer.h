@@ -1,0 +1,41 @@
+// Draws the scene onto a surface of any size, with bars where the proportions differ from the screen's.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/graphics/rendering/StampCache.h"
+
+namespace zezavedi {
+
+class Graphic;
+struct ImmediateBox;
+struct PlacedGraphic;
+
+/// Where the screen lies on a surface, in whole pixels from the top left.
+Rect LetterboxOn(glm::ivec2 surfaceSize);
+/// From the screen's pixels to the surface's.
+glm::mat3 ScreenToSurface(glm::ivec2 surfaceSize);
+
+class Renderer {
+public:
+    explicit Renderer(IPainter& painter) : _painter(painter), _stamps(painter) {}
+
+    void DrawFrame(glm::ivec2 surfaceSize);
+    /// Whether the last frame drew something at a stand-in resolution, which one more frame will sharpen.
+    bool NeedsAnotherFrame() const { return _needsAnotherFrame; }
+    std::size_t CachedByteCount() const { return _stamps.ByteCount(); }
+
+private:
+    void Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels);
+    void Draw(const ImmediateBox& box, const glm::mat3& screenToPixels, const Rect& clip);
+    bool IsScaling(const Graphic& graphic, const glm::mat3& localToPixels);
+
+    IPainter& _painter;
+    StampCache _stamps;
+    /// The addresses only tell graphics apart, and are never followed.
+    std::unordered_map<const Graphic*, float> _areaScales;
+    std::unordered_map<const Graphic*, float> _lastAreaScales;
+    bool _needsAnotherFrame = false;
+};
+
+}  // namespace zezavedi

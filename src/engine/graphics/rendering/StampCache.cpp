@@ -1,0 +1,113 @@
+#include "engine/graphics/rendering/StampCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/Fonts.h"
+#include "engine/graphics/rendering/PictureFiles.h"
+
+namespace zezavedi {
+
+namespace {
+
+/// What even the smallest bitmap costs a graphics driver.
+constexpr std::size_t EntryOverheadBytes = 4096;
+/// Sizes closer than this share a bitmap.
+constexpr float SizeStepPixels = 0.125F;
+constexpr float CutoffLevels = 255;
+
+int InSteps(float pixels) {
+    return static_cast<int>(std::lround(pixels / SizeStepPixels));
+}
+
+}  // namespace
+
+const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, bool framed) {
+    const auto level = static_cast<int>(std::ceil(std::clamp(sprite.Cutoff, 0.0F, 1.0F) * CutoffLevels));
+    Key key{Kind::Sprite,
+            {size.x, size.y, framed ? 1 : 0, level},
+            sprite.Picture.Path() + '\n' + sprite.Mask.Path(),
+            {sprite.Picture.SourceTexture(), sprite.Mask.SourceTexture()}};
+    const auto make = [&] {
+        Bitmap bitmap = level > 0 ? Masked(sprite, size) : PictureFiles::Rasterize(sprite.Picture, size);
+        return Prepared(framed ? bitmap.Framed() : std::move(bitmap));
+    };
+    return Find(std::move(key), make).Ready;
+}
+
+const Stamp& StampCache::OfGlyph(char32_t code, Typeface face, float pixelSize) {
+    const int steps = std::max(1, InSteps(pixelSize));
+    const auto make = [&] {
+        Fonts::Glyph glyph = Fonts::Rasterize(code, face, static_cast<float>(steps) * SizeStepPixels);
+        return Prepared(std::move(glyph.Pixels), glyph.Box);
+    };
+    return Find({Kind::Glyph, {static_cast<int>(code), face.Number(), steps}}, make).Ready;
+}
+
+const Stamp& StampCache::OfCorner(const RoundedCorner& corner) {
+    Key key{Kind::Corner,
+            {InSteps(corner.Radius), InSteps(corner.Thickness), InSteps(corner.Blur),
+             corner.Outside() + corner.Inside()}};
+    return Find(std::move(key), [&] { return Prepared(corner.Rasterize()); }).Ready;
+}
+
+void StampCache::EndFrame() {
+    if (_byteCount > _bytesUsedThisFrame + SpareBytes) {
+        std::vector<decltype(_entries)::iterator> byAge;
+        for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+            byAge.push_back(entry);
+        }
+        std::sort(byAge.begin(), byAge.end(),
+                  [](auto a, auto b) { return a->second.LastUsed < b->second.LastUsed; });
+        // Freeing half makes this rare.
+        for (auto oldest = byAge.begin(); _byteCount > _bytesUsedThisFrame + SpareBytes / 2; ++oldest) {
+            _byteCount -= (*oldest)->second.ByteCount;
+            _entries.erase(*oldest);
+        }
+    }
+    _bytesUsedThisFrame = 0;
+    ++_frame;
+}
+
+const StampCache::Entry& StampCache::Find(Key key, const std::function<Entry()>& make) {
+    auto found = _entries.find(key);
+    if (found == _entries.end()) {
+        found = _entries.emplace(std::move(key), make()).first;
+        _byteCount += found->second.ByteCount;
+    }
+    Entry& entry = found->second;
+    if (std::exchange(entry.LastUsed, _frame) != _frame) {
+        _bytesUsedThisFrame += entry.ByteCount;
+    }
+    return entry;
+}
+
+StampCache::Entry StampCache::Prepared(Bitmap bitmap, const Rect& box) {
+    Entry entry{.Ready = {.Size = Vec2(bitmap.Width, bitmap.Height), .Box = box},
+                .ByteCount = bitmap.ByteCount() + EntryOverheadBytes};
+    if (!bitmap.IsEmpty()) {
+        entry.Ready.Paintable = _painter.Prepare(std::move(bitmap));
+    }
+    return entry;
+}
+
+const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size) {
+    const auto make = [&] {
+        Entry entry{.Pixels = PictureFiles::Rasterize(sprite, size)};
+        entry.ByteCount = entry.Pixels.ByteCount() + EntryOverheadBytes;
+        return entry;
+    };
+    return Find({Kind::SpritePixels, {size.x, size.y}, sprite.Path(), {sprite.SourceTexture()}}, make).Pixels;
+}
+
+Bitmap StampCache::Masked(const MaskedSprite& sprite, glm::ivec2 size) {
+    const Bitmap& picture = PixelsOf(sprite.Picture, size);
+    if (sprite.Mask) {
+        return picture.CutOff(PixelsOf(sprite.Mask, size), sprite.Cutoff);
+    }
+    return picture.CutOff(picture.Silhouette(), sprite.Cutoff);
+}
+
+}  // namespace zezavedi

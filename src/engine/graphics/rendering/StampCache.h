@@ -1,0 +1,83 @@
+// Sprites, glyphs and corners, rasterised on first use and kept ready for a painter. Those that the last
+// frame did not use are kept only up to a fixed amount of memory.
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/rendering/Painter.h"
+#include "engine/graphics/rendering/RoundedCorner.h"
+#include "engine/text/Typeface.h"
+
+namespace zezavedi {
+
+/// A sprite, less what its mask cuts off.
+struct MaskedSprite {
+    Sprite Picture;
+    Sprite Mask;
+    float Cutoff = 0;
+};
+
+/// A bitmap that is ready to be painted. It holds until the frame ends.
+struct Stamp {
+    /// Null when there is nothing to paint.
+    std::unique_ptr<IPaintable> Paintable;
+    Vec2 Size{};
+    /// For a glyph: where the bitmap lies around its origin, in ems.
+    Rect Box;
+};
+
+class StampCache {
+public:
+    static constexpr std::size_t SpareBytes = std::size_t{6} << 20U;
+
+    explicit StampCache(IPainter& painter) : _painter(painter) {}
+
+    /// `framed` adds a transparent pixel all round.
+    const Stamp& OfSprite(const MaskedSprite& sprite, glm::ivec2 size, bool framed);
+    const Stamp& OfGlyph(char32_t code, Typeface face, float pixelSize);
+    const Stamp& OfCorner(const RoundedCorner& corner);
+
+    void EndFrame();
+    std::size_t ByteCount() const { return _byteCount; }
+
+private:
+    enum class Kind { Glyph, Corner, Sprite, SpritePixels };
+
+    struct Key {
+        Kind What = Kind::Glyph;
+        std::array<int, 4> Numbers{};
+        std::string Paths;
+        /// Holding them keeps their addresses from being given to other textures.
+        std::array<std::shared_ptr<const Texture>, 2> Textures;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Entry {
+        Stamp Ready;
+        /// Only for the two bitmaps from which a changing cut-off is worked out again and again.
+        Bitmap Pixels;
+        std::size_t ByteCount = 0;
+        std::uint64_t LastUsed = 0;
+    };
+
+    const Entry& Find(Key key, const std::function<Entry()>& make);
+    Entry Prepared(Bitmap bitmap, const Rect& box = {});
+    const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size);
+    Bitmap Masked(const MaskedSprite& sprite, glm::ivec2 size);
+
+    IPainter& _painter;
+    std::map<Key, Entry> _entries;
+    std::size_t _byteCount = 0;
+    std::size_t _bytesUsedThisFrame = 0;
+    std::uint64_t _frame = 1;
+};
+
+}  // namespace zezavedi

@@ -1,0 +1,48 @@
+#include "engine/platform/Audio.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/PerLaunch.h"
+#include "engine/platform/Resources.h"
+
+namespace zezavedi::Audio {
+
+namespace {
+
+struct State {
+    IAudioOutput* Output = nullptr;
+    Event<const std::string&> Started;
+};
+
+}  // namespace
+
+void Play(const std::string& clip, float volume) {
+    Stop();
+    PlayOneShot(clip, volume);
+}
+
+void PlayOneShot(const std::string& clip, float volume) {
+    if (!Resources::Find(clip)) {
+        Log::Error("The sound {} is missing.", clip);
+        return;
+    }
+    if (IAudioOutput* output = PerLaunch<State>().Output) {
+        output->Start(clip, volume);
+    }
+    Started().Raise(clip);
+}
+
+void Stop() {
+    if (IAudioOutput* output = PerLaunch<State>().Output) {
+        output->StopAll();
+    }
+}
+
+Event<const std::string&>& Started() {
+    return PerLaunch<State>().Started;
+}
+
+void SetOutput(IAudioOutput* output) {
+    PerLaunch<State>().Output = output;
+}
+
+}  // namespace zezavedi::Audio
