@@ -33,6 +33,13 @@ Texel MeanOf(const Bitmap& bitmap, int left, int right, int top, int bottom) {
 
 }  // namespace
 
+Texel Texel::From(Color color) {
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::min(std::max(0.0F, channel), 1.0F) * 255 + 0.5F);
+    };
+    return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+}
+
 Bitmap Bitmap::Blank(int width, int height) {
     return {width, height, std::vector<Texel>(static_cast<std::size_t>(width) * height)};
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Color.h"
+
 namespace zezavedi {
 
 class Texture;
@@ -16,6 +18,8 @@ struct Texel {
     std::uint8_t B = 0;
     std::uint8_t A = 0;
 
+    /// Channel for channel.
+    static Texel From(Color color);
     /// White, covering that much of the pixel.
     static constexpr Texel Coverage(std::uint8_t amount) { return {amount, amount, amount, amount}; }
 };
@@ -31,6 +35,7 @@ struct Bitmap {
 
     bool IsEmpty() const { return Texels.empty(); }
     std::size_t ByteCount() const { return Texels.size() * sizeof(Texel); }
+    int BytesPerRow() const { return Width * static_cast<int>(sizeof(Texel)); }
     Texel& At(int x, int y) { return Texels[static_cast<std::size_t>(y) * Width + x]; }
     const Texel& At(int x, int y) const { return Texels[static_cast<std::size_t>(y) * Width + x]; }
 

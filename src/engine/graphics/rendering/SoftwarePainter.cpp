@@ -58,13 +58,6 @@ Texel Sample(const Bitmap& bitmap, Vec2 point) {
                    Between(bitmap.At(x.First, y.Second), bitmap.At(x.Second, y.Second), x.Weight), y.Weight);
 }
 
-Texel ToTexel(Color color) {
-    const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::min(std::max(0.0F, channel), 1.0F) * 255 + 0.5F);
-    };
-    return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
-}
-
 Texel Tinted(Texel texel, Texel tint) {
     const auto scale = [](unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * (b + 1)) >> 8U); };
     return {scale(texel.R, tint.R), scale(texel.G, tint.G), scale(texel.B, tint.B), scale(texel.A, tint.A)};
@@ -123,7 +116,7 @@ void PaintRow(std::span<Texel> row, const Quad& quad, const Bitmap* bitmap, Vec2
     const bool sameTint = quad.ColorFrom == quad.ColorTo || step.y == 0;
 
     Texel texel = bitmap ? Sample(*bitmap, source) : Texel::Coverage(255);
-    Texel tint = ToTexel(Mix(quad.ColorFrom, quad.ColorTo, share.y));
+    Texel tint = Texel::From(Mix(quad.ColorFrom, quad.ColorTo, share.y));
     if (sameTexel && sameTint) {
         const Texel color = Tinted(texel, tint);
         for (Texel& pixel : row) {
@@ -134,7 +127,7 @@ void PaintRow(std::span<Texel> row, const Quad& quad, const Bitmap* bitmap, Vec2
     float along = 0;
     for (Texel& pixel : row) {
         texel = sameTexel ? texel : Sample(*bitmap, source + sourceStep * along);
-        tint = sameTint ? tint : ToTexel(Mix(quad.ColorFrom, quad.ColorTo, share.y + step.y * along));
+        tint = sameTint ? tint : Texel::From(Mix(quad.ColorFrom, quad.ColorTo, share.y + step.y * along));
         BlendOnto(pixel, Tinted(texel, tint));
         ++along;
     }
@@ -149,7 +142,7 @@ std::unique_ptr<IPaintable> SoftwarePainter::Prepare(Bitmap bitmap) {
 void SoftwarePainter::Clear(glm::ivec2 size, Color color) {
     _surface.Width = size.x;
     _surface.Height = size.y;
-    _surface.Texels.assign(static_cast<std::size_t>(size.x) * size.y, ToTexel(color.WithAlpha(1)));
+    _surface.Texels.assign(static_cast<std::size_t>(size.x) * size.y, Texel::From(color.WithAlpha(1)));
     _clip = Whole();
 }
 

@@ -1,0 +1,39 @@
+// Puts frames on a window: with the graphics card where there is one, in software otherwise.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/backend/Sdl.h"
+#include "engine/graphics/rendering/Renderer.h"
+#include "engine/graphics/rendering/SoftwarePainter.h"
+
+namespace zezavedi {
+
+class Presenter {
+public:
+    /// Throws `std::runtime_error` when the window cannot be drawn on at all.
+    explicit Presenter(SDL_Window& window);
+
+    /// Draws a frame only if it would differ from the last.
+    void PresentIfChanged();
+    /// For when the card has lost what it held.
+    void ForgetBitmaps();
+
+    /// From the window's coordinates, which on a dense display are not its pixels, to the screen's.
+    Vec2 ToScreen(int x, int y) const;
+
+private:
+    glm::ivec2 PixelSize() const;
+    void CopySoftwareFrame();
+
+    SDL_Window& _window;
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> _output;
+    std::unique_ptr<IPainter> _card;
+    SoftwarePainter _software;
+    SdlTexture _softwareFrame;
+    glm::ivec2 _softwareFrameSize{};
+    std::optional<Renderer> _renderer;
+};
+
+}  // namespace zezavedi

@@ -1,0 +1,210 @@
+#include "engine/backend/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/backend/DesktopInput.h"
+#include "engine/backend/Fonts.h"
+#include "engine/backend/PictureCodecs.h"
+#include "engine/backend/Presenter.h"
+#include "engine/backend/Speaker.h"
+#include "engine/graphics/rendering/SvgDocument.h"
+#include "engine/platform/Resources.h"
+#include "engine/runtime/Engine.h"
+
+namespace zezavedi {
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr const char* WindowClass = "zezavedi";
+/// Leaves room for the title bar.
+constexpr float DesktopShare = 0.9F;
+constexpr float SmallestHeight = 320;
+constexpr int IconPixels = 128;
+constexpr int DefaultFramesPerSecond = 60;
+/// After a stall the game goes on from where it was, instead of leaping ahead.
+constexpr std::chrono::milliseconds LongestFrame{100};
+
+bool HasVariable(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+/// The connection to the desktop. While it lasts, SIGTERM and SIGINT arrive as requests to quit.
+class Desktop {
+public:
+    Desktop() {
+        if (!HasVariable("DISPLAY") && !HasVariable("WAYLAND_DISPLAY") && !HasVariable("SDL_VIDEODRIVER")) {
+            throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        }
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, HasVariable("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", WindowClass, 1);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WindowClass, 1);
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
+        }
+    }
+
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop() { SDL_Quit(); }
+};
+
+glm::ivec2 SizeThatFitsDesktop(Vec2 screenSize) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return screenSize / 2.0F;
+    }
+    const Vec2 fit = Vec2(usable.w, usable.h) * DesktopShare / screenSize;
+    return glm::round(screenSize * std::min({fit.x, fit.y, 1.0F}));
+}
+
+/// It stays hidden until there is something to show.
+SDL_Window* OpenWindow(const std::string& title, Vec2 screenSize) {
+    const glm::ivec2 size = SizeThatFitsDesktop(screenSize);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    }
+    const glm::ivec2 smallest = screenSize * SmallestHeight / screenSize.y;
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    return window;
+}
+
+void SetIcon(SDL_Window& window) {
+    const auto svg = SvgDocument::Parse(Resources::LoadText("pictures/icon.svg").value_or(""));
+    if (const auto icon =
+            svg ? PictureCodecs::DecodeSvg(svg->StretchedTo(glm::ivec2(IconPixels))) : std::nullopt) {
+        SDL_SetWindowIcon(&window, SurfaceOver(icon->Bytes().data(), icon->Width(), icon->Height()).get());
+    }
+}
+
+/// Spaces frames evenly, at the target frame rate.
+class FramePacer {
+public:
+    void WaitForNextFrame() {
+        const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFramesPerSecond;
+        _due = std::max(_due + RealClock::duration(std::chrono::seconds(1)) / rate, RealClock::now());
+        std::this_thread::sleep_until(_due);
+    }
+
+    /// The seconds since the last call.
+    double TakeElapsed() {
+        const auto now = RealClock::now();
+        const RealClock::duration elapsed = now - std::exchange(_lastFrame, now);
+        return std::chrono::duration<double>(std::min<RealClock::duration>(elapsed, LongestFrame)).count();
+    }
+
+private:
+    RealClock::time_point _due = RealClock::now();
+    RealClock::time_point _lastFrame = _due;
+};
+
+}  // namespace
+
+class Window::Implementation {
+public:
+    Implementation(const std::string& title, Vec2 screenSize)
+        : _window(OpenWindow(title, screenSize)), _presenter(*_window) {}
+
+    void Run(Engine& engine) {
+        SetIcon(*_window);
+        DesktopInput::ConnectClipboard();
+        Audio::SetOutput(&_speaker);
+        SDL_ShowWindow(_window.get());
+        Screen::Invalidate();
+
+        FramePacer pacer;
+        while (HandleEvents(engine)) {
+            engine.RunFrame(pacer.TakeElapsed());
+            _presenter.PresentIfChanged();
+            _speaker.CloseIfSilent();
+            pacer.WaitForNextFrame();
+        }
+        engine.Close();
+        Audio::SetOutput(nullptr);
+        _speaker.Close();
+    }
+
+private:
+    /// Does not return while the window is minimised. False when the program is to end.
+    bool HandleEvents(Engine& engine) {
+        SDL_Event event;
+        while (!Application::IsQuitRequested()) {
+            if ((_isMinimized ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) == 0) {
+                return true;
+            }
+            if (event.type == SDL_QUIT) {
+                return false;
+            }
+            Handle(event, engine);
+        }
+        return false;
+    }
+
+    void Handle(const SDL_Event& event, Engine& engine) {
+        if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowChange(event.window.event, engine);
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            _presenter.ForgetBitmaps();
+            Screen::Invalidate();
+        }
+        if (!_isMinimized) {
+            DesktopInput::Forward(event, _presenter);
+        }
+    }
+
+    void HandleWindowChange(int change, Engine& engine) {
+        switch (change) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                _isMinimized = true;
+                engine.EnterBackground();
+                _speaker.Close();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (std::exchange(_isMinimized, false)) {
+                    engine.EnterForeground();
+                }
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: Screen::Invalidate(); break;
+            default: break;
+        }
+    }
+
+    Desktop _desktop;
+    SdlPointer<SDL_Window, SDL_DestroyWindow> _window;
+    Presenter _presenter;
+    Speaker _speaker;
+    bool _isMinimized = false;
+};
+
+Window::Window(const std::string& title, Vec2 screenSize) {
+    Fonts::RequireInstalled();
+    _implementation = std::make_unique<Implementation>(title, screenSize);
+}
+
+Window::~Window() = default;
+
+void Window::Run(Engine& engine) {
+    _implementation->Run(engine);
+}
+
+}  // namespace zezavedi
