@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/ApplicationState.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Timeline.h"
+#include "engine/ui/Layout.h"
 
 namespace zezavedi {
 namespace {
@@ -53,7 +55,7 @@ FrameStep StandardLoop() {
     return Stage(
         "Frame",
         {
-            Stage(FrameStage::Input),
+            Stage(FrameStage::Input, {{"Events", Input::Process}}),
             Stage(FrameStage::PostedWork, {{"Dispatcher", MainThread::RunPostedWork}}),
             Stage(FrameStage::Start, {{"Components", [&scene] { scene.StartComponents(); }}}),
             Stage(FrameStage::FixedUpdate),
@@ -64,7 +66,7 @@ FrameStep StandardLoop() {
             Stage(FrameStage::PostLateUpdate),
             Stage(FrameStage::Cleanup, {{"Destruction", [&scene] { scene.FinishDestruction(); }},
                                         {"SceneLoad", Scenes::LoadRequested}}),
-            Stage(FrameStage::Layout),
+            Stage(FrameStage::Layout, {{"Layouts", Layout::Update}}),
         });
 }
 
@@ -140,6 +142,7 @@ void Engine::EnterBackground() {
     if (application.IsPaused) {
         return;
     }
+    Input::Interrupt();
     application.HasFocus = false;
     SceneRuntime::Instance().SendFocus(false);
     application.IsPaused = true;
