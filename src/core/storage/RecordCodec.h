@@ -18,6 +18,8 @@ public:
 
 enum class RecordLayout { Compact, Indented };
 
+/// A `Secret` is never written: the indented layout, which is for people, masks it, and the compact one
+/// throws.
 std::string WriteRecord(const TypeInfo& type, const void* value, RecordLayout layout = RecordLayout::Compact);
 
 /// Reads over what `value` holds: members that the text lacks keep their values. `null` empties an optional
@@ -25,7 +27,7 @@ std::string WriteRecord(const TypeInfo& type, const void* value, RecordLayout la
 void ReadRecord(std::string_view text, const TypeInfo& type, void* value);
 
 /// Reads the strict JSON text of an asset over what `value` holds. Unlike a record it replaces lists and
-/// dictionaries, and takes boxed values without tags. The error names the file and the member.
+/// dictionaries, and takes no fraction for an integer. The error names the file and the member.
 void ReadAsset(std::string_view text, std::string_view fileName, const TypeInfo& type, void* value);
 
 template <class T>
