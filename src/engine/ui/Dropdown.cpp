@@ -8,6 +8,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 namespace zezavedi {
@@ -63,6 +64,7 @@ void Dropdown::Open() {
     SceneObject& overlay = root->Object().AddChild("DropdownOverlay");
     _overlay = overlay;
     overlay.Stretch();
+    overlay.Add<LayoutElement>().SetIgnored(true);
     overlay.Add<Canvas>(CanvasSettings{.SortingOrder = Object().GetInParents<Canvas>()->SortingOrder()});
 
     const auto close = WhileAlive(*this, [this] { Close(); });

@@ -19,7 +19,7 @@ T* Enabled(const SceneObject& object) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
-/// Calls `visit` for each enabled controller of the object and its active descendants, parents first.
+/// Calls `visit` with the enabled controllers of the object, and then of each of its active descendants.
 template <class Visit>
 void ForEachHolder(SceneObject& object, const Visit& visit) {
     std::vector<LayoutController*> controllers;

@@ -8,6 +8,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/tween/Tween.h"
 
 namespace zezavedi {
@@ -24,8 +25,8 @@ bool StartsCodePoint(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }
 
-bool IsControl(char byte) {
-    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
+bool IsControl(char32_t code) {
+    return code < ' ' || code == '\x7F';
 }
 
 std::size_t CountCodePoints(std::string_view text) {
@@ -129,23 +130,22 @@ bool TextField::OnBack() {
     return true;
 }
 
-/// What of `text` the field takes, when it also holds `beside`.
+/// What of `text` the field takes, when it also holds `beside`. It is always valid UTF-8.
 std::string TextField::Acceptable(std::string_view text, std::string_view beside) const {
     std::size_t room = std::numeric_limits<std::size_t>::max();
     if (_limit > 0) {
         room = _limit - std::min(_limit, CountCodePoints(beside));
     }
     std::string accepted;
-    for (char byte : text) {
-        if (byte == '\t' || (byte == '\n' && _mode == LineMode::Single)) {
-            byte = ' ';
-        } else if (IsControl(byte) && byte != '\n') {
-            continue;
+    for (std::size_t index = 0; index < text.size() && room > 0;) {
+        char32_t code = Utf8::Next(text, index);
+        if (code == '\t' || (code == '\n' && _mode == LineMode::Single)) {
+            code = ' ';
         }
-        if (StartsCodePoint(byte) && room-- == 0) {
-            break;
+        if (code == '\n' || !IsControl(code)) {
+            Utf8::Append(accepted, code);
+            --room;
         }
-        accepted += byte;
     }
     return accepted;
 }

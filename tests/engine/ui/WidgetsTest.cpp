@@ -98,11 +98,11 @@ TEST_F(WidgetsTest, AFieldEditsByCodePointWithinItsLimit) {
     }
     EXPECT_EQ(field.Text(), "o€");
 
-    Clipboard::SetText("é\r\nbcdef");
+    Clipboard::SetText("é\r\n\xFFxyz");
     User.Press(EditKey::Paste);
     User.Press(EditKey::Enter);
     User.Type("unheard");
-    EXPECT_THAT(ended, ElementsAre("é bco€"));
+    EXPECT_THAT(ended, ElementsAre("é \uFFFDxo€"));
 
     User.Tap("Name");
     User.Back();
