@@ -10,7 +10,7 @@
 
 #include "engine/async/ThreadPool.h"
 #include "engine/base/PerLaunch.h"
-#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi {
@@ -121,15 +121,15 @@ IThreadManager& ThreadManager::Instance() {
     return PerLaunch<InternalThreadManager>();
 }
 
-void ThreadManager::SetMainThread() {
-    PerLaunch<InternalThreadManager>().SetMainThread();
-}
-
-void ThreadManager::Initialize() {
-    SceneObject& object = SceneObject::Create("ThreadManagerComponent");
-    object.Add<ThreadManagerComponent>();
-    object.KeepAcrossScenes();
-    Instance().SetQueueMainThreadCalls(true);
+void ThreadManager::AddLoadHooks(Engine& engine) {
+    engine.AddLoadHook(LoadPhase::AfterAssembliesLoaded,
+                       [] { PerLaunch<InternalThreadManager>().SetMainThread(); });
+    engine.AddLoadHook(LoadPhase::AfterSceneLoad, [] {
+        SceneObject& object = SceneObject::Create("ThreadManagerComponent");
+        object.Add<ThreadManagerComponent>();
+        object.KeepAcrossScenes();
+        Instance().SetQueueMainThreadCalls(true);
+    });
 }
 
 }  // namespace zezavedi

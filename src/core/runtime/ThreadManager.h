@@ -10,6 +10,8 @@
 
 namespace zezavedi {
 
+class Engine;
+
 /// Work that takes one step a frame until the function returns false. The pointer identifies it.
 using Routine = std::shared_ptr<std::function<bool()>>;
 
@@ -60,10 +62,8 @@ namespace ThreadManager {
 
 IThreadManager& Instance();
 
-/// For the load hooks. The first records the calling thread as the main one; the second makes the component
-/// that drains the queue.
-void SetMainThread();
-void Initialize();
+/// The main thread is known from `AfterAssembliesLoaded` on; the queue is drained from `AfterSceneLoad` on.
+void AddLoadHooks(Engine& engine);
 
 }  // namespace ThreadManager
 
