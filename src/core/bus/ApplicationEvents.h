@@ -9,6 +9,7 @@ namespace zezavedi {
 
 ZZ_ENUM(ScreenOrientation, Undetermined, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
 ZZ_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork);
+ZZ_ENUM(MemoryUsage, Unknown, Low, Medium, High, Critical);
 
 struct OnApplicationFocus : IHistoryTracked {
     bool HasFocus = false;
