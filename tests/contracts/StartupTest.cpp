@@ -1,5 +1,6 @@
 #include "contracts/HollinCommons.h"
 #include "contracts/Modules.h"
+#include "contracts/Placeholders.h"
 #include "contracts/ads/AdsConfiguration.h"
 #include "contracts/ads/PlaceholderAds.h"
 #include "contracts/analytics/AnalyticsMessages.h"
