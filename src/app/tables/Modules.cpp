@@ -1,0 +1,47 @@
+// Every module, by name. The order decides who owns an interface that several provide. A module may join
+// only when all that it depends on is here, since one unregistered dependency ends the start-up.
+#include "ads/Modules.h"
+
+#include "analytics/Modules.h"
+#include "app/tables/Tables.h"
+#include "contracts/Modules.h"
+#include "contracts/Placeholders.h"
+#include "core/Modules.h"
+#include "engagement/Modules.h"
+
+namespace zezavedi::app {
+
+std::vector<ModuleDeclaration> ModuleTable() {
+    return {
+        ads::DeclareAdVisibilityBanManager(),
+        DeclareCanProceedToGameplayModule(),
+        DeclareEngineEventsTrackerModule(),
+        analytics::DeclareGroupAndSampleFilter(),
+        analytics::DeclareGroupFiltering(),
+        DeclareInitializerModule(),
+        DeclareMediator(),
+        DeclarePlaceholderAds(),
+        DeclarePlaceholderAppRating(),
+        DeclarePlaceholderAppsFlyerManager(),
+        DeclarePlaceholderAtt(),
+        DeclarePlaceholderBannerHeightProvider(),
+        DeclarePlaceholderConsent(),
+        DeclarePlaceholderCrossPromo(),
+        DeclarePlaceholderCustomEventsLib(),
+        DeclarePlaceholderCustomerSupport(),
+        DeclarePlaceholderDeleteAccount(),
+        DeclarePlaceholderFacebook(),
+        DeclarePlaceholderFirebaseCore(),
+        DeclarePlaceholderLocalNotifications(),
+        DeclarePlaceholderPersonalizedAdsReminder(),
+        DeclarePlaceholderRemoteConfig(),
+        DeclarePlaceholderShareManager(),
+        DeclarePlaceholderStatusBar(),
+        DeclarePlaceholderVantor(),
+        analytics::DeclareSampleFiltering(),
+        DeclareStartupModule(),
+        engagement::DeclareUserDistractionsModule(),
+    };
+}
+
+}  // namespace zezavedi::app
