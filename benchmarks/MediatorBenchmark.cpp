@@ -15,7 +15,9 @@ struct Tick {
 ZZ_RECORD(Tick, (), (Count));
 
 void PlainFunctionCall(benchmark::State& state) {
-    std::function<void(const Tick&)> listener = [](const Tick& tick) { benchmark::DoNotOptimize(tick.Count); };
+    std::function<void(const Tick&)> listener = [](const Tick& tick) {
+        benchmark::DoNotOptimize(tick.Count);
+    };
     benchmark::DoNotOptimize(listener);
     for ([[maybe_unused]] auto iteration : state) {
         listener(Tick{1});

@@ -23,8 +23,9 @@ IMediator& Bus() {
 
 template <class Message, class Value>
 void ListenToField(Value Message::*field, std::function<void(Value)> action) {
-    Bus().Listen<Message>(LaunchOwner(),
-                          [field, action = std::move(action)](const Message& message) { action(message.*field); });
+    Bus().Listen<Message>(LaunchOwner(), [field, action = std::move(action)](const Message& message) {
+        action(message.*field);
+    });
 }
 
 }  // namespace

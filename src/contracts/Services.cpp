@@ -37,9 +37,9 @@ void AssignEach(const ModuleInstance& instance) {
 
 void AssignReference(const ModuleInitInfo& record) {
     AssignEach<IAds, IConsent, IMediator, ICrossPromo, IRemoteConfig, IShareManager, IDeleteAccount,
-               ICustomEventLib, IDebugMenuController, ICustomerSupport, ILocalNotifications, IInstallationInfo,
-               IUserDistractions, IConfigurationManager, IBannerHeightProvider, IAdVisibilityBanManager,
-               IPersonalizedAdsReminder>(record.Instance);
+               ICustomEventLib, IDebugMenuController, ICustomerSupport, ILocalNotifications,
+               IInstallationInfo, IUserDistractions, IConfigurationManager, IBannerHeightProvider,
+               IAdVisibilityBanManager, IPersonalizedAdsReminder>(record.Instance);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(StartupTest, TheGateOpensOnceWhenThePlayerHasAnswered) {
     PlaceholderFirebaseCore firebase;
-    StartModules({DeclareCanProceedToGameplayModule(), DeclarePlaceholderAtt(), Given<IFirebaseCore>(firebase),
+    StartModules({DeclareCanProceedToGameplayModule(), DeclarePlaceholderAtt(),
+                  Given<IFirebaseCore>(firebase),
                   Module<AskingConsent, IMediator>().Provides<IConsent>().PostInit(&AskingConsent::Ask)});
     const Task<> early = HollinCommons::CanProceedToGameplay();
     Advance(1);

@@ -1,12 +1,10 @@
 #include "support/ModuleTest.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "core/Modules.h"
 #include "core/config/ConfigurationManager.h"
 #include "core/runtime/ThreadManager.h"
-#include "engine/platform/Resources.h"
 
 namespace zezavedi::test {
 
@@ -23,13 +21,7 @@ std::vector<std::pair<ModuleStatus, PostInitStatus>> Progress() {
 }  // namespace
 
 void ModuleTest::ReplaceConfigurationFile(const TypeInfo& type, std::string_view json) {
-    const std::filesystem::path assets = Folder.Path() / "assets";
-    const std::filesystem::path folder = assets / ConfigurationManager::ConfigurationPath;
-    if (create_directories(folder)) {
-        Settings.AssetFolders.insert(Settings.AssetFolders.begin(), assets);
-        Resources::SetFolders(Settings.AssetFolders);
-    }
-    std::ofstream(folder / (std::string(type.Name) + ".json")) << json;
+    OverrideAsset(fmt::format("{}/{}.json", ConfigurationManager::ConfigurationPath, type.Name), json);
 }
 
 void ModuleTest::StartModules(std::vector<ModuleDeclaration> modules) {

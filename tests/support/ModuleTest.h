@@ -1,4 +1,4 @@
-// The fixture of tests that run modules: the real start-up, bus and locator, over a list of the test's own.
+// The fixture of tests that run modules: the real start-up, bus and locator, on the simulated phone.
 //
 //     Configure(ads);
 //     StartModules({DeclareAds(), DeclarePlaceholderConsent(), Given<IRemoteConfig>(remoteConfig)});
@@ -14,11 +14,11 @@
 #include "core/config/IConfigurationManager.h"
 #include "core/startup/GlobalTypeCache.h"
 #include "core/startup/HollinInitializer.h"
-#include "support/EngineTest.h"
+#include "support/PhoneTest.h"
 
 namespace zezavedi::test {
 
-class ModuleTest : public EngineTest {
+class ModuleTest : public PhoneTest {
 protected:
     /// Before `StartModules`: the class's asset is this one.
     template <class T>
@@ -36,7 +36,7 @@ protected:
     void ReplaceConfigurationFile(const TypeInfo& type, std::string_view json);
 
     /// Launches the engine with these modules and the bus, and runs frames for as long as that takes any of
-    /// them a step further. Call it again after `Relaunch`.
+    /// them a step further. Call it after `StartPhone`, and again after `Relaunch`.
     void StartModules(std::vector<ModuleDeclaration> modules = {});
     /// The same without running a frame.
     void LaunchModules(std::vector<ModuleDeclaration> modules);

@@ -13,9 +13,9 @@
 #include "contracts/remoteconfig/RemoteConfigConfiguration.h"
 #include "contracts/statusbar/StatusBarConfiguration.h"
 #include "core/config/AndroidConfiguration.h"
+#include "core/config/ConfigurationClass.h"
 #include "core/config/CoreConfiguration.h"
 #include "core/config/IosConfiguration.h"
-#include "core/config/ConfigurationClass.h"
 
 namespace zezavedi::app {
 

@@ -1,12 +1,24 @@
 // What runs in each load phase. Hooks of one phase run in the order of this table.
 #include "app/tables/Tables.h"
+#include "contracts/Services.h"
+#include "core/config/ConfigurationManager.h"
+#include "core/runtime/ThreadManager.h"
+#include "core/startup/GlobalTypeCache.h"
+#include "core/startup/HollinInitializer.h"
 #include "engine/runtime/Engine.h"
 
 namespace zezavedi::app {
 
 void AddLoadHooks(Engine& engine) {
+    GlobalTypeCache::SetSource({ModuleTable(), ConfigurationTable()});
+    // Inside a hook a bad file would only be logged, and the game would wait at its start for ever.
+    ConfigurationManager::CheckFiles();
+
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterTemplates);
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterScenes);
+    ThreadManager::AddLoadHooks(engine);
+    HollinInitializer::AddLoadHooks(engine);
+    engine.AddLoadHook(LoadPhase::AfterAssembliesLoaded, Services::Connect);
 }
 
 }  // namespace zezavedi::app

@@ -2,9 +2,12 @@
 #include "engine/scene/Scenes.h"
 
 #include "app/tables/Tables.h"
+#include "contracts/startup/NextSceneLoader.h"
 
 namespace zezavedi::app {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scenes::Register("Start", BuildStartScene);
+}
 
 }  // namespace zezavedi::app

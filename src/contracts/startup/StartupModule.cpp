@@ -19,7 +19,8 @@ public:
     explicit StartupModule(IMediator& mediator) : _mediator(mediator) {
         Time::SetTargetFrameRate(TargetFramesPerSecond);
         Application::LowMemory().Add(*this, [this] { OnLowMemory(); });
-        Application::MemoryUsageChanged().Add(*this, [this](MemoryUsage usage) { OnMemoryUsageChanged(usage); });
+        Application::MemoryUsageChanged().Add(*this,
+                                              [this](MemoryUsage usage) { OnMemoryUsageChanged(usage); });
     }
 
 private:

@@ -33,7 +33,8 @@ void ConfigurationManager::Register(ConfigurationAsset asset) {
 const AConfigurationScriptable& ConfigurationManager::Get(const TypeInfo& type) const {
     const AConfigurationScriptable* asset = Find(type);
     if (!asset) {
-        throw ConfigurationManagerException(fmt::format("No configuration registered for type: {}", type.FullName));
+        throw ConfigurationManagerException(
+            fmt::format("No configuration registered for type: {}", type.FullName));
     }
     return *asset;
 }

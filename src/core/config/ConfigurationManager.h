@@ -15,6 +15,8 @@ public:
     /// Reads the file of each class in the type cache; a class without a file has no asset. A file that
     /// cannot be understood throws an error that names it and the member at fault.
     ConfigurationManager();
+    /// Throws what the constructor would.
+    static void CheckFiles() { ConfigurationManager(); }
 
     using IConfigurationManager::Get;
     using IConfigurationManager::IsConfigurationEnabled;

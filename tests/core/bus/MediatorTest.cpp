@@ -1,7 +1,6 @@
-#include "core/bus/Mediator.h"
-
 #include <thread>
 
+#include "core/bus/Mediator.h"
 #include "core/bus/Messages.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,5 @@
-#include "core/config/ConfigurationManager.h"
-
 #include "core/config/AndroidConfiguration.h"
+#include "core/config/ConfigurationManager.h"
 #include "core/config/CoreConfiguration.h"
 #include "core/config/IosConfiguration.h"
 #include "support/ModuleTest.h"

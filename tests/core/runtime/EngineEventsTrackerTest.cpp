@@ -35,7 +35,8 @@ TEST_F(EngineEventsTrackerTest, ATurnOfTheScreenIsSentOnce) {
     Screen::Configure({.Orientation = ScreenOrientation::LandscapeLeft});
     RunFrames(3);
 
-    EXPECT_THAT(turns, ElementsAre(Field(&OnOrientationChanged::Orientation, ScreenOrientation::LandscapeLeft)));
+    EXPECT_THAT(turns,
+                ElementsAre(Field(&OnOrientationChanged::Orientation, ScreenOrientation::LandscapeLeft)));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "core/runtime/PlayerLoopCallbacks.h"
-
 #include "core/runtime/PlayerPrefsSaver.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,5 @@
-#include "core/runtime/SingletonComponent.h"
-
 #include "core/runtime/PreloadedSingletonAsset.h"
+#include "core/runtime/SingletonComponent.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 

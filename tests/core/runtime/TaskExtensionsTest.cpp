@@ -1,7 +1,6 @@
-#include "core/runtime/TaskExtensions.h"
-
 #include <atomic>
 
+#include "core/runtime/TaskExtensions.h"
 #include "engine/async/MainThread.h"
 #include "support/EngineTest.h"
 
@@ -79,7 +78,8 @@ TEST_F(TaskExtensionsTest, FireAndForgetReportsAFailureOnce) {
     const Promise<> work;
     std::vector<std::string> handled;
     FireAndForget(work.GetTask());
-    FireAndForget(work.GetTask(), [&](const std::exception_ptr& error) { handled.push_back(MessageOf(error)); });
+    FireAndForget(work.GetTask(),
+                  [&](const std::exception_ptr& error) { handled.push_back(MessageOf(error)); });
     FireAndForget({});
     work.Reject(std::make_exception_ptr(std::runtime_error("lost")));
 

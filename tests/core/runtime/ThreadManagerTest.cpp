@@ -1,7 +1,6 @@
-#include "core/runtime/ThreadManager.h"
-
 #include <thread>
 
+#include "core/runtime/ThreadManager.h"
 #include "engine/async/MainThread.h"
 #include "support/EngineTest.h"
 
@@ -71,7 +70,8 @@ TEST_F(ThreadManagerTest, ParallelWorkLogsItsFailureAndNeverStartsOnceCancelled)
     const CancellationSource cancelled;
     cancelled.Cancel();
     const Task<int> failed = Threads.RunOnParallelThread<int>(fail);
-    const Task<int> answered = Threads.RunOnParallelThread<int>([&](const auto&) { return answer.GetTask(); });
+    const Task<int> answered =
+        Threads.RunOnParallelThread<int>([&](const auto&) { return answer.GetTask(); });
     const Task<> skipped = Threads.RunOnParallelThread(fail, cancelled.Token());
     answer.Resolve(7);
     RunFrames(2);

@@ -1,5 +1,4 @@
 #include "core/startup/HollinInitializer.h"
-
 #include "core/startup/InitializerModule.h"
 #include "core/startup/Module.h"
 #include "support/ModuleTest.h"
@@ -128,10 +127,11 @@ TEST_F(HollinInitializerTest, ConfigurationAndPlatformChooseBetweenAModuleAndIts
             asset.Enabled = *example.Enabled;
             Configure(asset);
         }
-        StartModules({Module<PlaceholderLamp>({.IsPlaceholderModule = true, .ConfigurationType = configuration})
-                          .Provides<ILamp>(),
-                      Module<Lamp>({.Platform = example.Platform, .ConfigurationType = configuration})
-                          .Provides<ILamp>()});
+        StartModules(
+            {Module<PlaceholderLamp>({.IsPlaceholderModule = true, .ConfigurationType = configuration})
+                 .Provides<ILamp>(),
+             Module<Lamp>({.Platform = example.Platform, .ConfigurationType = configuration})
+                 .Provides<ILamp>()});
 
         EXPECT_EQ(RecordOf<ILamp>()->Name(), example.Serves);
         EXPECT_EQ(RecordOf<ILamp>()->Status, ModuleStatus::Initialized);
@@ -236,8 +236,8 @@ TEST_F(HollinInitializerTest, ExitingDuringStartUpOnlyWarnsAndCreatesNothingMore
 
 TEST_F(HollinInitializerTest, ModulesEndWithTheLaunchLatestFirst) {
     Diary diary;
-    StartModules({Module<Child, Diary, Parent>(), Module<Parent, Diary>(), Given<Diary>(diary),
-                  DeclareInspector()});
+    StartModules(
+        {Module<Child, Diary, Parent>(), Module<Parent, Diary>(), Given<Diary>(diary), DeclareInspector()});
     Relaunch();
 
     EXPECT_THAT(diary.Lines, ElementsAre("child", "parent"));
