@@ -31,6 +31,12 @@ void Store(void* address, std::int64_t wide) {
 
 }  // namespace
 
+bool DerivesFrom(const TypeInfo& record, const TypeInfo& base) {
+    return std::any_of(record.Bases.begin(), record.Bases.end(), [&base](TypeGetter direct) {
+        return direct() == base || DerivesFrom(direct(), base);
+    });
+}
+
 const FieldInfo* FindField(const TypeInfo& record, std::string_view name) {
     return Find(record.Fields, [name](const FieldInfo& field) { return field.Name == name; });
 }

@@ -82,6 +82,7 @@ struct TypeInfo {
 
     // Record: its own fields, then those of its bases.
     std::span<const FieldInfo> Fields;
+    std::span<const TypeGetter> Bases;
 
     // Boxed
     std::span<const Alternative> Alternatives;
@@ -111,6 +112,8 @@ struct TypeInfo {
 
 enum class LetterCase { Exact, Ignore };
 
+/// Whether a record has that base, directly or through another.
+bool DerivesFrom(const TypeInfo& record, const TypeInfo& base);
 const FieldInfo* FindField(const TypeInfo& record, std::string_view name);
 /// Null when the box holds nothing.
 const Alternative* HeldAlternative(const TypeInfo& type, const void* box);

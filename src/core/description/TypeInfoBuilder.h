@@ -156,6 +156,11 @@ inline constexpr auto fields = [] {
     return all;
 }();
 
+template <class Record>
+inline constexpr auto bases = []<template <class...> class List, class... Bases>(List<Bases...>) {
+    return std::array<TypeGetter, sizeof...(Bases)>{&TypeOf<typename Bases::type>...};
+}(boost::describe::describe_bases<Record, boost::describe::mod_public>{});
+
 template <class Pair>
 inline constexpr std::array pairFields{DescribeField<Pair, Pair, &Pair::first>("Key"),
                                        DescribeField<Pair, Pair, &Pair::second>("Value")};
@@ -290,7 +295,8 @@ constexpr TypeInfo DescribeShape() {
     } else if constexpr (std::is_enum_v<T>) {
         return DescribeEnum<T>();
     } else if constexpr (boost::describe::has_describe_members<T>::value) {
-        return {.Kind = TypeKind::Record, .Fields = fields<T, boost::describe::mod_public>};
+        return {
+            .Kind = TypeKind::Record, .Fields = fields<T, boost::describe::mod_public>, .Bases = bases<T>};
     } else if constexpr (isInstanceOf<T, std::pair>) {
         return {.Kind = TypeKind::Record, .Fields = pairFields<T>};
     } else if constexpr (isInstanceOf<T, std::optional>) {

@@ -1,0 +1,10 @@
+// The modules of this layer, for the table in `app`.
+#pragma once
+
+#include "core/startup/ModuleDeclaration.h"
+
+namespace zezavedi {
+
+ModuleDeclaration DeclareTestDevice();
+
+}  // namespace zezavedi
