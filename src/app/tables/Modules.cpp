@@ -7,6 +7,7 @@
 #include "contracts/Modules.h"
 #include "contracts/Placeholders.h"
 #include "core/Modules.h"
+#include "debug/Modules.h"
 #include "engagement/Modules.h"
 
 namespace zezavedi::app {
@@ -40,6 +41,7 @@ std::vector<ModuleDeclaration> ModuleTable() {
         DeclarePlaceholderVantor(),
         analytics::DeclareSampleFiltering(),
         DeclareStartupModule(),
+        DeclareTestDevice(),
         engagement::DeclareUserDistractionsModule(),
     };
 }
