@@ -1,0 +1,113 @@
+#include "engine/net/NetworkThread.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+
+namespace zezavedi {
+
+namespace {
+
+constexpr int LongestPollMilliseconds = 250;
+
+// On a virtual clock an exchange takes no time, which keeps a run repeatable. A server that stays silent for
+// this much real time is taken to hang: the frames go on, and bring its time-out.
+constexpr std::chrono::seconds Patience{4};
+
+}  // namespace
+
+NetworkThread::NetworkThread() : _thread([this] { Run(); }) {
+    Engine::AddSettleHook([this] { Settle(); });
+    Engine::AddStopHook([this] { Stop(); });
+}
+
+NetworkThread::~NetworkThread() {
+    Stop();
+}
+
+void NetworkThread::Add(std::unique_ptr<Transfer> transfer) {
+    if (Application::Reachability() == NetworkReachability::NotReachable) {
+        transfer->Finish(CURLE_COULDNT_CONNECT);
+        return;
+    }
+    const std::scoped_lock lock(_mutex);
+    _new.push_back(std::move(transfer));
+    _changed.notify_all();
+    curl_multi_wakeup(_multi.get());
+}
+
+void NetworkThread::Settle() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _new.empty() || _stopped; });
+    if (_running.empty()) {
+        return;
+    }
+    const auto isOverdue = [](const auto& transfer) { return transfer->IsOverdue(); };
+    _changed.wait_until(lock, _running.back()->StartedAt() + Patience, [this] { return _running.empty(); });
+    _changed.wait_for(lock, Patience, [&] { return std::ranges::none_of(_running, isOverdue); });
+}
+
+void NetworkThread::Stop() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopped = true;
+    }
+    _changed.notify_all();
+    curl_multi_wakeup(_multi.get());
+    if (_thread.joinable()) {
+        _thread.join();
+    }
+}
+
+void NetworkThread::Run() {
+    while (AwaitTransfers()) {
+        int active = 0;
+        curl_multi_perform(_multi.get(), &active);
+        FinishEnded();
+        if (!_running.empty()) {
+            curl_multi_poll(_multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr);
+        }
+    }
+    while (!_running.empty()) {
+        Finish(_running.front()->Handle(), CURLE_ABORTED_BY_CALLBACK);
+    }
+}
+
+// Only this thread changes the running transfers, so it may read them without the lock.
+bool NetworkThread::AwaitTransfers() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _stopped || !_new.empty() || !_running.empty(); });
+    for (const auto& transfer : _new) {
+        curl_multi_add_handle(_multi.get(), transfer->Handle());
+    }
+    _running.splice(_running.end(), _new);
+    _changed.notify_all();
+    return !_stopped;
+}
+
+void NetworkThread::FinishEnded() {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &left)) {
+        Finish(message->easy_handle, message->data.result);
+    }
+    while (const Transfer* overdue = FindOverdue()) {
+        Finish(overdue->Handle(), CURLE_OPERATION_TIMEDOUT);
+    }
+}
+
+Transfer* NetworkThread::FindOverdue() {
+    const auto found = std::ranges::find_if(_running, &Transfer::IsOverdue);
+    return found == _running.end() ? nullptr : found->get();
+}
+
+void NetworkThread::Finish(CURL* handle, CURLcode result) {
+    const auto transfer = std::ranges::find(_running, handle, &Transfer::Handle);
+    curl_multi_remove_handle(_multi.get(), handle);
+    (*transfer)->Finish(result);
+
+    const std::scoped_lock lock(_mutex);
+    _running.erase(transfer);
+    _changed.notify_all();
+}
+
+}  // namespace zezavedi

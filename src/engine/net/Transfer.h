@@ -1,0 +1,60 @@
+// One exchange with a server, as libcurl sees it. Only the sources of this folder include it.
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/async/Cancellation.h"
+#include "engine/net/Network.h"
+
+namespace zezavedi {
+
+class Transfer {
+public:
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    virtual ~Transfer() = default;
+
+    CURL* Handle() const { return _handle.get(); }
+    bool IsOverdue() const;
+    /// Real time, whatever the engine's clock.
+    std::chrono::steady_clock::time_point StartedAt() const { return _startedAt; }
+
+    /// Reports the result to whoever waits for it.
+    void Finish(CURLcode result);
+
+protected:
+    /// Like the other functions here, it throws a `NetworkError` for a bad request.
+    Transfer(const std::string& url, const char* protocols, const NetworkOptions& options);
+
+    static void RequireOneLine(std::string_view text);
+
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        if (curl_easy_setopt(Handle(), option, value) != CURLE_OK) {
+            throw NetworkError(NetworkFault::BadRequest);
+        }
+    }
+
+    /// A transfer has at most one list.
+    void SetList(CURLoption option, const std::vector<std::string>& items);
+
+private:
+    virtual void Succeed() = 0;
+    virtual void Fail(const std::exception_ptr& error) = 0;
+
+    static int ShouldAbort(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _list{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    const std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> _deadline;
+    const CancellationToken _exit;
+};
+
+}  // namespace zezavedi

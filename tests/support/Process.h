@@ -1,0 +1,46 @@
+// Another program, started by a test and ended with it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "engine/platform/Descriptor.h"
+#include "support/Paths.h"
+
+namespace zezavedi::test {
+
+class Process {
+public:
+    /// Changes to the test's own environment; no value removes a variable.
+    using Environment = std::map<std::string, std::optional<std::string>>;
+
+    /// The first argument is the program, which is searched on the path. It runs in an empty folder.
+    explicit Process(const std::vector<std::string>& arguments, const Environment& environment = {});
+    /// Ends the program if it still runs.
+    ~Process();
+
+    pid_t Id() const { return _id; }
+
+    void WriteLine(const std::string& line);
+    /// The next line of its standard output. Throws if that ends first, or nothing comes for a minute.
+    std::string ReadLine();
+    /// All it has written to standard error so far.
+    std::string Errors() const;
+
+    void Signal(int signal) const;
+    /// Closes its input and waits for its exit status, or 128 and the number of the signal that ended it.
+    int Wait();
+
+private:
+    TemporaryFolder _folder;
+    Descriptor _input;
+    Descriptor _output;
+    pid_t _id = 0;
+    std::optional<int> _status;
+};
+
+}  // namespace zezavedi::test
