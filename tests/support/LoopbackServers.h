@@ -20,7 +20,8 @@ public:
     std::filesystem::path Certificate() const { return _folder.Path() / "certificate.pem"; }
 
 protected:
-    explicit LoopbackServer(const std::string& kind, const std::string& user = {}, const std::string& password = {});
+    explicit LoopbackServer(const std::string& kind, const std::string& user = {},
+                            const std::string& password = {});
 
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 
@@ -51,7 +52,8 @@ enum class Encryption { StartTls, None };
 
 class MailServer : public LoopbackServer {
 public:
-    MailServer(const std::string& user, const std::string& password, Encryption encryption = Encryption::StartTls);
+    MailServer(const std::string& user, const std::string& password,
+               Encryption encryption = Encryption::StartTls);
 
     /// Decoded, with the addresses of the envelope.
     std::vector<MailMessage> Mails() const;

@@ -70,11 +70,12 @@ Process::Process(const std::vector<std::string>& arguments, const Environment& e
     posix_spawn_file_actions_addchdir_np(&actions, _folder.Path().c_str());
     posix_spawn_file_actions_adddup2(&actions, input.Reading.Number(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output.Writing.Number(), STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, ErrorFile, O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, ErrorFile, O_WRONLY | O_CREAT,
+                                     S_IRUSR | S_IWUSR);
 
     const std::vector<std::string> variables = Variables(environment);
-    const int error = posix_spawnp(&_id, arguments.front().c_str(), &actions, nullptr, Pointers(arguments).data(),
-                                   Pointers(variables).data());
+    const int error = posix_spawnp(&_id, arguments.front().c_str(), &actions, nullptr,
+                                   Pointers(arguments).data(), Pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw std::system_error(error, std::generic_category(), arguments.front());

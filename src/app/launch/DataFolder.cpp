@@ -33,7 +33,9 @@ std::filesystem::path DefaultDataFolder() {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code error;
-    if (create_directories(folder, error); error) {
+    if (create_directories(folder, error)) {
+        _made = folder;
+    } else if (error) {
         ThrowUnwritable(folder, error);
     }
     _folder = Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -44,6 +46,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (flock(_folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error(
             fmt::format("Another copy of the game is running on the data folder {}.", folder.string()));
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (!_made.empty()) {
+        rmdir(_made.c_str());
     }
 }
 

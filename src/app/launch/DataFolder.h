@@ -15,8 +15,11 @@ class DataFolderLock {
 public:
     /// Makes the folder if need be. Throws if it cannot be written or another copy holds it.
     explicit DataFolderLock(const std::filesystem::path& folder);
+    /// Takes a folder that it made away again if a failed launch has left that empty.
+    ~DataFolderLock();
 
 private:
+    std::filesystem::path _made;
     Descriptor _folder;
 };
 

@@ -25,9 +25,11 @@ constexpr float BodyShareOfScreen = 0.55F;
 constexpr Shape CardShape{.Radius = CornerRadius,
                           .DropShadow = {.Tint = Color::Hex(0x000000, 0.3F), .Offset = {0, -4}, .Blur = 14}};
 
+// The widgets last until the frame's end, so that the action can still read what was entered.
 Action Closing(SceneObject& overlay, Action then) {
     return [overlay = Ref(overlay), then = std::move(then)] {
-        overlay->Destroy();
+        overlay->SetActive(false);
+        overlay->DestroyAtFrameEnd();
         if (then) {
             then();
         }

@@ -23,7 +23,8 @@ constexpr float SmallestButtonText = 9;
 constexpr float FieldRadius = 10;
 constexpr float FieldPadding = 14;
 
-Label& AddLabel(SceneObject& parent, std::string name, std::string text, const TextStyle& style, Color color) {
+Label& AddLabel(SceneObject& parent, std::string name, std::string text, const TextStyle& style,
+                Color color) {
     SceneObject& object = parent.AddChild(std::move(name));
     object.Stretch();
     return object.Add<Label>(std::move(text), style, color);
@@ -43,8 +44,8 @@ SceneObject& AddColumn(SceneObject& parent, std::string name, float spacing, Ins
 
 SceneObject& AddRow(SceneObject& parent, std::string name, float spacing, Vec2 alignment) {
     SceneObject& row = parent.AddChild(std::move(name));
-    row.Add<RowLayout>(
-        LineSettings{.Spacing = spacing, .Alignment = alignment, .ControlWidth = true, .ControlHeight = true});
+    row.Add<RowLayout>(LineSettings{
+        .Spacing = spacing, .Alignment = alignment, .ControlWidth = true, .ControlHeight = true});
     return row;
 }
 
@@ -71,7 +72,8 @@ Button& AddButton(SceneObject& parent, const std::string& caption, ButtonLook lo
     SceneObject& object = parent.AddChild(caption);
     object.Add<Image>(Shape{.Radius = Shape::Round}, filled ? Palette::Accent : Palette::Surface);
 
-    const TextStyle style{.FontSize = BodySize, .Bold = true, .Wrap = false, .MinFontSize = SmallestButtonText};
+    const TextStyle style{
+        .FontSize = BodySize, .Bold = true, .Wrap = false, .MinFontSize = SmallestButtonText};
     Label& label = AddLabel(object, "Caption", caption, style, filled ? Color::White() : Palette::Accent);
     label.Object().Stretch({.Left = ButtonPadding / 2, .Right = ButtonPadding / 2});
 
@@ -99,7 +101,8 @@ TextField& AddTextField(SceneObject& parent, std::string hint, int lines) {
         .FontSize = BodySize, .Alignment = several ? Anchor::TopLeft : Anchor::Left, .Wrap = several};
     Label& placeholder = AddLabel(area, "Hint", std::move(hint), style, Palette::Hint);
     Label& text = AddLabel(area, "Text", "", style, Palette::Text);
-    return object.Add<TextField>(text, &placeholder.Object(), several ? LineMode::Multiple : LineMode::Single);
+    return object.Add<TextField>(text, &placeholder.Object(),
+                                 several ? LineMode::Multiple : LineMode::Single);
 }
 
 }  // namespace zezavedi::device

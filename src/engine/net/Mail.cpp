@@ -12,7 +12,8 @@ namespace zezavedi::Mail {
 namespace {
 
 bool IsBareAddress(std::string_view address) {
-    return std::ranges::count(address, '@') == 1 && address.find_first_of(" \t<>,;") == std::string_view::npos;
+    return std::ranges::count(address, '@') == 1 &&
+           address.find_first_of(" \t<>,;") == std::string_view::npos;
 }
 
 std::string UrlOf(const MailAccount& account) {

@@ -93,7 +93,8 @@ std::string MailText(const MailMessage& message, Clock::Instant date) {
         "Content-Transfer-Encoding: quoted-printable\r\n"
         "\r\n{}",
         fmt::gmtime(date), Sender(message), message.To,
-        IsPlain(message.Subject) ? message.Subject : EncodedWords(message.Subject), QuotedPrintable(message.Body));
+        IsPlain(message.Subject) ? message.Subject : EncodedWords(message.Subject),
+        QuotedPrintable(message.Body));
 }
 
 }  // namespace zezavedi

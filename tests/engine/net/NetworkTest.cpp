@@ -35,7 +35,8 @@ protected:
         return {.Host = "localhost", .Port = server.Port(), .User = "bot", .Password = password};
     }
 
-    const MailMessage Note{.From = "bot@example.com", .To = "help@example.com", .Subject = "Hi", .Body = "Hello"};
+    const MailMessage Note{
+        .From = "bot@example.com", .To = "help@example.com", .Subject = "Hi", .Body = "Hello"};
 };
 
 TEST_F(Network, ARequestArrivesAsItWasGivenAndARedirectionIsOnlyAResponse) {
@@ -47,8 +48,10 @@ TEST_F(Network, ARequestArrivesAsItWasGivenAndARedirectionIsOnlyAResponse) {
                               .Body = std::string("{\"é\":\0}", 8)};
 
     EXPECT_THAT(Await(Http::Send(request, {.TrustedCa = server.Certificate()})), FieldsAre(302, "moved"));
-    const auto headers = testing::IsSupersetOf({Pair("Accept", "application/json"), Pair("checksum", "a+b=")});
-    EXPECT_THAT(server.Requests(), ElementsAre(FieldsAre(HttpMethod::Post, "/events", headers, request.Body)));
+    const auto headers =
+        testing::IsSupersetOf({Pair("Accept", "application/json"), Pair("checksum", "a+b=")});
+    EXPECT_THAT(server.Requests(),
+                ElementsAre(FieldsAre(HttpMethod::Post, "/events", headers, request.Body)));
 }
 
 TEST_F(Network, NothingIsSentThatCannotBeSentSafely) {
@@ -69,8 +72,8 @@ TEST_F(Network, NothingIsSentThatCannotBeSentSafely) {
 
 TEST_F(Network, AServerThatHangsTimesOutOnTheClockAndDoesNotHoldUpTheExit) {
     const SilentServer server;
-    const auto patient = Http::Send({.Url = fmt::format("https://localhost:{}/", server.Port())},
-                                    {.TimeoutSeconds = 1000});
+    const auto patient =
+        Http::Send({.Url = fmt::format("https://localhost:{}/", server.Port())}, {.TimeoutSeconds = 1000});
     const Task<> patientMail = Mail::Send(AccountAt(server), Note, {.TimeoutSeconds = 1000});
 
     EXPECT_EQ(FaultOf(Mail::Send(AccountAt(server), Note, {.TimeoutSeconds = 20})), NetworkFault::Timeout);
@@ -89,7 +92,8 @@ TEST_F(Network, AMailSurvivesTheWire) {
                            .Body = "First = line \n.\n.dot\n" + std::string(2000, 'x') + "\nПока\n"};
 
     Await(Mail::Send(AccountAt(server), mail, {.TrustedCa = server.Certificate()}));
-    EXPECT_THAT(server.Mails(), ElementsAre(FieldsAre(mail.From, mail.FromName, mail.To, mail.Subject, mail.Body)));
+    EXPECT_THAT(server.Mails(),
+                ElementsAre(FieldsAre(mail.From, mail.FromName, mail.To, mail.Subject, mail.Body)));
 }
 
 TEST_F(Network, AMailNeedsEncryptionTrustALoginAndCleanHeaders) {
@@ -100,7 +104,8 @@ TEST_F(Network, AMailNeedsEncryptionTrustALoginAndCleanHeaders) {
     EXPECT_EQ(FaultOf(Mail::Send(AccountAt(plain), Note, trusting)), NetworkFault::Security);
     EXPECT_EQ(FaultOf(Mail::Send(AccountAt(server), Note)), NetworkFault::Security);
     EXPECT_EQ(FaultOf(Mail::Send(AccountAt(server, "wrong"), Note, trusting)), NetworkFault::Login);
-    for (const auto field : {&MailMessage::From, &MailMessage::FromName, &MailMessage::To, &MailMessage::Subject}) {
+    for (const auto field :
+         {&MailMessage::From, &MailMessage::FromName, &MailMessage::To, &MailMessage::Subject}) {
         MailMessage forged = Note;
         forged.*field += "\r\nBcc:thief";
         EXPECT_EQ(FaultOf(Mail::Send(AccountAt(server), forged, trusting)), NetworkFault::BadRequest);

@@ -1,0 +1,118 @@
+// The two real programs, started as a user would start them.
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/Files.h"
+#include "support/Process.h"
+
+namespace zezavedi::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Programs : public testing::Test {
+protected:
+    Process Start(const fs::path& program, std::vector<std::string> arguments = {}) const {
+        arguments.insert(arguments.begin(), program);
+        return Process(arguments, Environment);
+    }
+
+    static std::string Ask(Process& driver, const std::string& command) {
+        driver.WriteLine(command);
+        return driver.ReadLine();
+    }
+
+    static void ExpectRefusal(Process&& program, const std::string& cause) {
+        EXPECT_THAT(program.Wait(), testing::AnyOf(1, 2)) << cause;
+        const std::string errors = program.Errors();
+        EXPECT_THAT(errors, HasSubstr(cause));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    }
+
+    std::string Write(const std::string& name, std::string_view text) const {
+        Files::WriteDurably(Home.Path() / name, text);
+        return Home.Path() / name;
+    }
+
+    const fs::path Game = BuildFolder() / "zezavedi";
+    const fs::path Driver = BuildFolder() / "zezavedi-driver";
+    const TemporaryFolder Home;
+    const fs::path Data = Home.Path() / "zezavedi";
+    Process::Environment Environment = {
+        {"XDG_DATA_HOME", Home.Path()},    {"DISPLAY", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", Home.Path()},
+        {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "none-at-all"}};
+};
+
+TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
+    Write("broken/Configurations/Any.json", "{");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--device", "toaster"}, "toaster is missing"},
+        {{"--device", Write("cut.json", R"({"screen":)")}, "cut.json is not JSON"},
+        {{"--device", Write("odd.json", R"({"debugBuild": "yes"})")}, "debugBuild must be"},
+        {{"--device", Write("late.json", R"({"calls": []})")}, "calls must be"},
+        {{"--assets", "nowhere"}, "nowhere does not exist"},
+        {{"--assets", Home.Path() / "broken"}, "Any.json is not well-formed"},
+    };
+    for (const auto& [arguments, cause] : cases) {
+        ExpectRefusal(Start(Driver, arguments), cause);
+        EXPECT_FALSE(exists(Data)) << cause;
+    }
+    ExpectRefusal(Start(Game), "display");
+    EXPECT_FALSE(exists(Data));
+
+    Environment["XDG_DATA_HOME"] = Write("a-file", "");
+    ExpectRefusal(Start(Driver), "cannot be written");
+}
+
+TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        Process first = Start(Driver);
+        ASSERT_THAT(Ask(first, "advance 0.1"), HasSubstr(R"("ok":true)"));
+        ExpectRefusal(Start(Driver), "Another copy");
+        first.Signal(signal);
+        EXPECT_THROW(first.ReadLine(), std::runtime_error);
+        EXPECT_EQ(first.Wait() == 0, signal == SIGTERM);
+    }
+}
+
+TEST_F(Programs, TheSameSeedAndCommandsLeaveTheSameData) {
+    const auto play = [this] {
+        remove_all(Data);
+        Process driver = Start(Driver, {"--seed", "7"});
+        EXPECT_THAT(Ask(driver, "juggle"), HasSubstr(R"("ok":false)"));
+        EXPECT_THAT(Ask(driver, "advance 10"), HasSubstr(R"("ok":true)"));
+        const std::string screen = Ask(driver, "tree");
+        EXPECT_EQ(driver.Wait(), 0);
+        return std::tuple(screen, Files::Read(Data / "prefs.json"), Files::Read(Data / "device/id").value());
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST_F(Programs, TheInstalledGameOpensAWindowAndClosesCleanly) {
+    const fs::path prefix = Home.Path() / "prefix";
+    ASSERT_EQ(Start("cmake", {"--install", BuildFolder(), "--prefix", prefix}).Wait(), 0);
+    EXPECT_THAT(Start(prefix / "bin/zezavedi", {"--version"}).ReadLine(), StartsWith("zezavedi 1."));
+
+    Process display =
+        Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    Environment["DISPLAY"] = ':' + display.ReadLine();
+    Process game = Start(prefix / "bin/zezavedi");
+    const std::string window =
+        Start("xdotool", {"search", "--sync", "--onlyvisible", "--class", "zezavedi"}).ReadLine();
+    EXPECT_EQ(Start("xdotool", {"getwindowname", window}).ReadLine(), "Zezavedi");
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_TRUE(exists(Data / "device/id"));
+    display.Signal(SIGTERM);
+    display.Wait();
+}
+
+}  // namespace
+}  // namespace zezavedi::test

@@ -1,0 +1,93 @@
+#include <future>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Links.h"
+#include "support/PhoneTest.h"
+
+namespace zezavedi::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+using SimulatedPhone = PhoneTest;
+
+TEST_F(SimulatedPhone, AProfileStatesOnlyWhatDiffersFromTheDefault) {
+    const Clock::Instant start = Clock::Now();
+    StartPhone(
+        R"({"screen": {"width": 1000}, "network": "none", "clockOffsetSeconds": -60, "language": "de"})",
+        "notch-phone");
+
+    EXPECT_EQ(Screen::Size(), Vec2(1000, 2400));
+    EXPECT_EQ(Screen::Info().Dpi, 420);
+    EXPECT_GT(Screen::Info().UnsafeEdges.Top, 0);
+    EXPECT_EQ(Application::Reachability(), NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::Info().SystemLanguage, "de");
+    EXPECT_EQ(Clock::Now(), start - std::chrono::minutes(1));
+}
+
+TEST_F(SimulatedPhone, AMalformedMemberIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"screen": {"width": 0}})", "screen.width must be from 100 to 8192"},
+        {R"({"screen": 3})", "screen must be an object"},
+        {R"({"apiLevel": 3.5})", "apiLevel must be a whole number"},
+        {R"({"network": "pigeon"})", R"(network must be one of "wifi", "carrier", "none")"},
+        {R"({"calls": {"A.b": {"delay": -1}}})", "calls.A.b.delay must be a number of seconds"},
+        {R"({"calls": {"A": {}}})", "calls.A must be named"},
+        {"[]", "must be a JSON object"},
+        {"{\n,", "line 2"},
+    };
+    for (const auto& example : cases) {
+        EXPECT_THAT([&] { StartPhone(example.first); },
+                    ThrowsMessage<device::MalformedSection>(HasSubstr(example.second)));
+    }
+}
+
+TEST_F(SimulatedPhone, ItsIdAndItsMemoryOutlastALaunch) {
+    const std::string id = Application::Info().DeviceId;
+    ThePhone().Remember("notes", {{"count", 2}, {"items", sdk::JavaArray{sdk::JavaMap{{"text", "é"}}}}});
+    Files::WriteDurably(ThePhone().Folder() / "damaged.json", "{");
+    Settings.Seed = 99;
+    KillAndRelaunch();
+
+    EXPECT_EQ(Application::Info().DeviceId, id);
+    EXPECT_EQ(ThePhone().Recall("notes").Int("count"), 2);
+    EXPECT_EQ(ThePhone().Recall("notes").Children("items").at(0).Text("text"), "é");
+    EXPECT_THAT(ThePhone().Recall("damaged").Keys(), testing::IsEmpty());
+}
+
+TEST_F(SimulatedPhone, TheJournalKeepsItsNewestLinesWhole) {
+    const std::string filler(50'000, 'x');
+    for (int count = 0; count < 50; ++count) {
+        ThePhone().Receive("Filler", "fill", {filler});
+    }
+    ThePhone().Receive("Filler", "flood", {std::string(2 * device::Journal::LargestFileBytes, 'x')});
+    Relaunch();
+    Links::Open("https://example.com/");
+
+    const std::string journal = *Files::Read(ThePhone().Folder() / "journal.jsonl");
+    EXPECT_LE(journal.size(), device::Journal::LargestFileBytes);
+    EXPECT_THAT(journal.substr(0, 100), StartsWith(R"({"to":"Filler","call":"fill","args":["xxx)"));
+    EXPECT_TRUE(journal.ends_with(R"({"to":"Application","call":"OpenURL","args":["https://example.com/"]})"
+                                  "\n"));
+}
+
+TEST(PhoneThread, OnTheRealClockItWorksUnaskedInTheOrderOfDueTimes) {
+    const Engine engine({});
+    std::vector<int> order;
+    std::promise<void> done;
+    device::PhoneThread thread;
+    thread.Post([&] { order.push_back(3); }, 3600);
+    thread.Post([&] {
+        thread.Post([&] { order.push_back(1); });
+        thread.Post([&] { order.push_back(2), done.set_value(); }, 0.001);
+    });
+    done.get_future().wait();
+    thread.Stop();
+    EXPECT_THAT(order, ElementsAre(1, 2));
+}
+
+}  // namespace
+}  // namespace zezavedi::test
