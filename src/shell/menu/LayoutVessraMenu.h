@@ -1,0 +1,48 @@
+// The menu's entrance: the modes' pictures are drawn, their names typed, and the buttons below pop up.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/runtime/SingletonComponent.h"
+#include "engine/graphics/Label.h"
+#include "shell/themes/Layout.h"
+
+namespace zezavedi::game {
+
+/// Uncovers pictures as if by crayon, by lowering their cut-off a little in every frame.
+class CrayonMaterialAnimation final : public SingletonComponent<CrayonMaterialAnimation> {
+public:
+    static constexpr float min = 0.34F;
+    static constexpr float speed = 0.001F;
+
+    CrayonMaterialAnimation() { DontDestroyOnSceneLoad = true; }
+
+    void AnimateMaterial(Image* image);
+
+private:
+    void Update() override;
+
+    std::vector<Ref<Image>> _revealing;
+};
+
+class LayoutVessraMenu final : public LayoutVessra {
+public:
+    struct ModeEntry {
+        Ref<Image> Picture;
+        Ref<Label> Name;
+    };
+
+    /// In the order of the modes.
+    std::array<ModeEntry, 3> Modes;
+    std::vector<Ref<Image>> buttons_foot;
+
+private:
+    void OnStart() override;
+
+    void Reveal(Image& picture, float delay);
+    void Type(Label& label, float delay);
+    void PopUpFootButtons();
+};
+
+}  // namespace zezavedi::game

@@ -1,0 +1,37 @@
+// The older way to change the mode: a toggle for fives and one for draw, in one group.
+#pragma once
+
+#include "engine/ui/Toggle.h"
+#include "game/model/GameModes.h"
+
+namespace zezavedi::game {
+
+/// Sits on the toggle of its mode, which is fives or draw.
+class ToggleGameVersion final : public Component {
+public:
+    explicit ToggleGameVersion(GameModes mode) : _mode(mode) {}
+
+    Ref<Toggle> toggleDraws;
+    Ref<Toggle> toggleFives;
+
+    /// Whether the player has switched this mode's toggle on.
+    bool AskedToChangeMode() const { return _askedToChangeMode; }
+    void OnChangeToggle();
+    /// Selects the current mode again.
+    void Cancel();
+
+    /// Drops the mode's saved match, and opens a new one.
+    static void GoNewGame(GameModes mode);
+
+private:
+    void OnCreate() override;
+    void OnStart() override { SelectIfCurrent(); }
+
+    Toggle& OwnToggle() const { return _mode == GameModes::DRAW ? *toggleDraws : *toggleFives; }
+    void SelectIfCurrent();
+
+    GameModes _mode;
+    bool _askedToChangeMode = false;
+};
+
+}  // namespace zezavedi::game
