@@ -5,6 +5,7 @@
 #include "core/runtime/ThreadManager.h"
 #include "core/startup/GlobalTypeCache.h"
 #include "core/startup/HollinInitializer.h"
+#include "core/storage/DataCacheIntMigrator.h"
 #include "engine/runtime/Engine.h"
 
 namespace zezavedi::app {
@@ -16,6 +17,7 @@ void AddLoadHooks(Engine& engine) {
 
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterTemplates);
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterScenes);
+    engine.AddLoadHook(LoadPhase::AfterAssembliesLoaded, DataCacheIntMigrator::MigrateData);
     ThreadManager::AddLoadHooks(engine);
     HollinInitializer::AddLoadHooks(engine);
     engine.AddLoadHook(LoadPhase::AfterAssembliesLoaded, Services::Connect);
