@@ -48,6 +48,8 @@ public:
         _declaration.PostInitMethod = [method](const ModuleInstance& instance,
                                                [[maybe_unused]] CancellationToken token) -> Task<> {
             if constexpr (std::is_invocable_v<Method, T&>) {
+                static_assert(std::is_void_v<std::invoke_result_t<Method, T&>>,
+                              "A post-init step that is to be awaited takes the token.");
                 std::invoke(method, *instance.As<T>());
                 return {};
             } else {

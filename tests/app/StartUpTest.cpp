@@ -1,0 +1,60 @@
+#include "app/GameTest.h"
+#include "app/tables/Tables.h"
+#include "core/config/ConfigurationClass.h"
+#include "core/startup/HollinInitializer.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/Scenes.h"
+
+namespace zezavedi::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, EveryModuleStartsAndNamesOnlyPostInitStepsThatExist) {
+    LaunchGame();
+    // The modules need nothing of the game's scenes, so none of their faults should fail this test.
+    Scenes::Register("Blank", [] {});
+    Scenes::Load("Blank");
+    Scenes::LoadRequested();
+    EXPECT_TRUE(AdvanceUntil(
+        [] { return HollinInitializer::TimePerProcess().contains("Initialize Debug Modules"); }));
+
+    for (const ModuleInitInfo* record : HollinInitializer::ExistingModules()) {
+        EXPECT_EQ(EnumName(record->Status), "Initialized") << record->Name();
+        for (const TypeInfo* awaited : record->PostInitDependencies) {
+            EXPECT_TRUE(HollinInitializer::ModuleInfoMap().Find(*awaited)->PostInitMethod)
+                << record->Name() << " would wait for ever for " << awaited->Name;
+        }
+    }
+}
+
+TEST_F(StartUpTest, TheTableOfModulesIsInTheOrderOfTheirNames) {
+    std::vector<std::string_view> names;
+    for (const ModuleDeclaration& declaration : app::ModuleTable()) {
+        names.push_back(declaration.ConcreteType->Name);
+    }
+    EXPECT_THAT(names, testing::WhenSorted(testing::ElementsAreArray(names)));
+}
+
+TEST_F(StartUpTest, EveryConfigurationClassHasAFileAndEveryFileAClass) {
+    std::vector<std::string> files;
+    for (const ConfigurationClass& configuration : app::ConfigurationTable()) {
+        files.push_back(fmt::format("Configurations/{}.json", configuration.Type->Name));
+    }
+    EXPECT_THAT(Resources::List("Configurations"), testing::UnorderedElementsAreArray(files));
+}
+
+TEST_F(StartUpTest, ABadConfigurationStopsTheLaunch) {
+    OverrideAsset("Configurations/AdsConfiguration.json",
+                  R"({"Max": {"FooterRefreshTimeInSeconds": "often"}})");
+
+    EXPECT_THAT([this] { LaunchGame(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("AdsConfiguration.json"), HasSubstr("FooterRefreshTimeInSeconds"))));
+}
+
+}  // namespace
+}  // namespace zezavedi::test
