@@ -43,6 +43,17 @@ Rect SafeArea() {
     return Rect::Between({edges.Left, edges.Bottom}, Size() - Vec2(edges.Right, edges.Top));
 }
 
+std::vector<Rect> Cutouts() {
+    constexpr float ShareOfWidth = 0.3F;
+    const Insets& edges = Info().UnsafeEdges;
+    const float width = Size().x * ShareOfWidth;
+    const float left = (Size().x - width) / 2;
+    std::vector<Rect> cutouts = {{left, Size().y - edges.Top, width, edges.Top},
+                                 {left, 0, width, edges.Bottom}};
+    std::erase_if(cutouts, [](const Rect& cutout) { return cutout.IsEmpty(); });
+    return cutouts;
+}
+
 void Invalidate() {
     PerLaunch<ScreenState>().Changed = true;
 }

@@ -1,7 +1,7 @@
 // The device's screen, in its own pixels, counted from the bottom left.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -27,6 +27,8 @@ int Width();
 int Height();
 Vec2 Size();
 Rect SafeArea();
+/// The notches: one in the middle of the top and of the bottom edge, where that edge is unsafe.
+std::vector<Rect> Cutouts();
 
 /// Says that something visible has changed. A frame in which nobody says so is not drawn.
 void Invalidate();

@@ -1,18 +1,43 @@
 #include "native/apps/DeviceApps.h"
 
+#include "native/device/NativeAndroid.h"
 #include "sdk/java/JavaBridge.h"
 
-namespace zezavedi::DeviceApps {
+namespace zezavedi {
 namespace {
 
-sdk::JavaClass PackageManager() {
-    return sdk::JavaClass("com.tarvex.qvcore.deviceapps.NativePackageManager");
+template <class Result>
+Result Ask(std::string_view method, std::string_view bundleId) {
+    const sdk::JavaClass packages("com.tarvex.qvcore.deviceapps.NativePackageManager");
+    return packages.CallStatic<Result>(method, NativeAndroid::HostActivity(), bundleId);
 }
 
 }  // namespace
 
-bool IsInstalled(std::string_view bundleId) {
-    return PackageManager().CallStatic<bool>("isPackageInstalled", sdk::HostActivity(), bundleId);
+bool DeviceApps::IsInstalled(std::string_view bundleId) {
+    return PackageManager::IsAppInstalled(bundleId);
 }
 
-}  // namespace zezavedi::DeviceApps
+void DeviceApps::OpenInNativeStore(std::string_view bundleId) {
+    if (!bundleId.empty()) {
+        PackageManager::LaunchStoreForApp(bundleId);
+    }
+}
+
+bool DeviceApps::Run(std::string_view bundleId) {
+    return !bundleId.empty() && PackageManager::LaunchApp(bundleId);
+}
+
+bool PackageManager::IsAppInstalled(std::string_view bundleId) {
+    return Ask<bool>("isPackageInstalled", bundleId);
+}
+
+void PackageManager::LaunchStoreForApp(std::string_view bundleId) {
+    Ask<void>("launchStoreForApp", bundleId);
+}
+
+bool PackageManager::LaunchApp(std::string_view bundleId) {
+    return Ask<bool>("launchApp", bundleId);
+}
+
+}  // namespace zezavedi
