@@ -30,7 +30,9 @@ std::optional<Texture> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_R
 }  // namespace
 
 std::optional<Texture> DecodePng(std::string_view bytes) {
-    return Decode(bytes, IMG_LoadPNG_RW);
+    // The decoder would complain of anything else on standard error.
+    return Decode(bytes,
+                  [](SDL_RWops* stream) { return IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : nullptr; });
 }
 
 std::optional<Texture> DecodeSvg(std::string_view text) {

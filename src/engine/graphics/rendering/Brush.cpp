@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/graphics/rendering/Affine.h"
+#include "engine/graphics/rendering/PictureFiles.h"
 #include "engine/text/TextLayout.h"
 
 namespace zezavedi {
@@ -128,15 +129,14 @@ void Brush::DrawSprite(const MaskedSprite& sprite, const Rect& area) {
         return;
     }
     // Enlarged pixels would blur into a frame, so pictures made of them get none.
-    if (Larger(pixels) > SmallSpritePixels || sprite.Picture.SourceTexture()) {
+    if (Larger(pixels) > SmallSpritePixels || !PictureFiles::IsDrawing(sprite.Picture)) {
         const Rect box = Snapped(area);
-        Stretch(_stamps.OfSprite(sprite, BitmapSize(box.Size() * RasterScale()), false), box, Paint());
+        const bool changing = _settings.IsScaling || _settings.IsResizing;
+        const Vec2 size = changing ? RoundedUp(pixels, ScalingSizesPerDoubling) : box.Size() * _pixelsPerUnit;
+        Stretch(_stamps.OfSprite(sprite, BitmapSize(size), false), box, Paint());
         return;
     }
     const Vec2 native = sprite.Picture.NativeSize();
-    if (native.x <= 0 || native.y <= 0) {
-        return;
-    }
     const Vec2 scale(Larger(pixels / native) * SmallSpriteOversampling);
     const Vec2 size =
         glm::min(native * RoundedUp(scale, SmallSpriteSizesPerDoubling), Vec2(2 * SmallSpritePixels));

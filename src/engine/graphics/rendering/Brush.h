@@ -19,6 +19,8 @@ struct BrushSettings {
     Color Tint = Color::White();
     /// While its scale is changing, a graphic is drawn from bitmaps of a few fixed sizes, between the pixels.
     bool IsScaling = false;
+    /// The same goes for a sprite while its rectangle is changing.
+    bool IsResizing = false;
 };
 
 class Brush {

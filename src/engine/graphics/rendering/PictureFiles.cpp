@@ -59,6 +59,10 @@ Vec2 SizeOf(const Sprite& sprite) {
     return texture ? Vec2(texture->Width(), texture->Height()) : FileOf(sprite).Size;
 }
 
+bool IsDrawing(const Sprite& sprite) {
+    return !sprite.SourceTexture() && FileOf(sprite).Svg.has_value();
+}
+
 Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
     if (sprite.SourceTexture()) {
         return Bitmap::From(*sprite.SourceTexture()).ShrunkTo(size.x, size.y);

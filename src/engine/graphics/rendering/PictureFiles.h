@@ -8,6 +8,8 @@ namespace zezavedi::PictureFiles {
 
 /// Nothing, for a sprite without a usable picture.
 Vec2 SizeOf(const Sprite& sprite);
+/// Whether the picture is made of shapes rather than pixels.
+bool IsDrawing(const Sprite& sprite);
 
 /// A drawing comes at exactly that size; a picture made of pixels may come smaller. Empty on failure.
 Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size);

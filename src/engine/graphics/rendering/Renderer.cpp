@@ -43,7 +43,7 @@ void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
     const Rect letterbox = LetterboxOn(surfaceSize);
     const glm::mat3 screenToPixels = ScreenToSurface(surfaceSize);
     _needsAnotherFrame = false;
-    _lastAreaScales = std::exchange(_areaScales, {});
+    _lastExtents = std::exchange(_extents, {});
 
     _painter.Clear(surfaceSize, Color::Black());
     if (const Camera* camera = Camera::Main()) {
@@ -69,8 +69,7 @@ void Renderer::Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels
         !Affine::IsInvertible(settings.LocalToPixels)) {
         return;
     }
-    settings.IsScaling = IsScaling(graphic, settings.LocalToPixels);
-    _needsAnotherFrame = _needsAnotherFrame || settings.IsScaling;
+    NoteChanges(graphic, settings);
     _painter.SetClip(settings.ClipPixels);
     Brush brush(_painter, _stamps, settings);
     graphic.Draw(brush);
@@ -86,11 +85,16 @@ void Renderer::Draw(const ImmediateBox& box, const glm::mat3& screenToPixels, co
     }
 }
 
-bool Renderer::IsScaling(const Graphic& graphic, const glm::mat3& localToPixels) {
-    const float scale = std::abs(glm::determinant(localToPixels));
-    _areaScales[&graphic] = scale;
-    const auto last = _lastAreaScales.find(&graphic);
-    return last != _lastAreaScales.end() && std::abs(scale - last->second) > scale * ScaleTolerance;
+void Renderer::NoteChanges(const Graphic& graphic, BrushSettings& settings) {
+    const Extent now{std::abs(glm::determinant(settings.LocalToPixels)), graphic.LocalBounds().Size()};
+    _extents[&graphic] = now;
+    if (const auto last = _lastExtents.find(&graphic); last != _lastExtents.end()) {
+        settings.IsScaling =
+            std::abs(now.AreaScale - last->second.AreaScale) > now.AreaScale * ScaleTolerance;
+        settings.IsResizing =
+            glm::distance(now.Size, last->second.Size) > glm::length(now.Size) * ScaleTolerance;
+        _needsAnotherFrame = _needsAnotherFrame || settings.IsScaling || settings.IsResizing;
+    }
 }
 
 }  // namespace zezavedi

@@ -8,6 +8,7 @@
 namespace zezavedi {
 
 class Graphic;
+struct BrushSettings;
 struct ImmediateBox;
 struct PlacedGraphic;
 
@@ -26,15 +27,20 @@ public:
     std::size_t CachedByteCount() const { return _stamps.ByteCount(); }
 
 private:
+    struct Extent {
+        float AreaScale = 0;
+        Vec2 Size{};
+    };
+
     void Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels);
     void Draw(const ImmediateBox& box, const glm::mat3& screenToPixels, const Rect& clip);
-    bool IsScaling(const Graphic& graphic, const glm::mat3& localToPixels);
+    void NoteChanges(const Graphic& graphic, BrushSettings& settings);
 
     IPainter& _painter;
     StampCache _stamps;
     /// The addresses only tell graphics apart, and are never followed.
-    std::unordered_map<const Graphic*, float> _areaScales;
-    std::unordered_map<const Graphic*, float> _lastAreaScales;
+    std::unordered_map<const Graphic*, Extent> _extents;
+    std::unordered_map<const Graphic*, Extent> _lastExtents;
     bool _needsAnotherFrame = false;
 };
 

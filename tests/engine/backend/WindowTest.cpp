@@ -1,0 +1,103 @@
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/backend/Sdl.h"
+#include "engine/backend/Window.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Audio.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace zezavedi::test {
+namespace {
+
+class LifeCycleRecorder : public Component {
+public:
+    explicit LifeCycleRecorder(std::vector<std::string>& events) : _events(events) {}
+
+private:
+    void OnPause(bool paused) override { _events.emplace_back(paused ? "pause" : "resume"); }
+    void OnQuit() override { _events.emplace_back("quit"); }
+
+    std::vector<std::string>& _events;
+};
+
+/// Runs the real loop, on drivers that show and play nothing.
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    ~WindowTest() override {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    /// Takes one step in each frame; the last must end the loop.
+    void RunWindow(std::vector<Action> steps) {
+        std::size_t next = 0;
+        FrameLoop::Append(FrameStage::Update,
+                          {"Script", [&] { next < steps.size() ? steps[next++]() : FailAndQuit(); }});
+        Window("Test", {90, 160}).Run(*TheEngine);
+    }
+
+    static void FailAndQuit() {
+        ADD_FAILURE() << "The loop went on.";
+        Application::Quit();
+    }
+
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    static void PushWindowEvent(Uint8 change) {
+        Push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    }
+};
+
+TEST_F(WindowTest, MinimisingPausesAndASignalClosesInGoodOrder) {
+    std::vector<std::string> events;
+    SceneObject::Create("Recorder").Add<LifeCycleRecorder>(events);
+    const auto minimizeAndRestore = [] {
+        PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    };
+    RunWindow({minimizeAndRestore, [] { std::raise(SIGTERM); }});
+    EXPECT_THAT(events, testing::ElementsAre("pause", "resume", "pause", "quit"));
+}
+
+TEST_F(WindowTest, TheMouseArrivesInScreenPixelsAndEscapeAsTheBackKey) {
+    const auto act = [] {
+        Push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                         .button = SDL_BUTTON_LEFT,
+                         .state = SDL_PRESSED,
+                         .x = 9,
+                         .y = 0}});
+        Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    };
+    const auto check = [] {
+        EXPECT_TRUE(Input::WasPointerPressedThisFrame());
+        EXPECT_NEAR(Input::PointerPosition().x, 110, 10);
+        EXPECT_NEAR(Input::PointerPosition().y, 1912, 8);
+        EXPECT_TRUE(Input::WasBackPressedThisFrame());
+        Application::Quit();
+    };
+    RunWindow({act, check});
+}
+
+TEST_F(WindowTest, TheSoundDeviceOpensOnlyToPlayAndItsAbsenceIsNoError) {
+    const auto playWith = [](const char* driver, bool opens) {
+        return [=] {
+            setenv("SDL_AUDIODRIVER", driver, 1);
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+            Audio::Play("sounds/click.wav");
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, opens);
+            PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        };
+    };
+    RunWindow({playWith("dummy", true), playWith("absent", false), Application::Quit});
+}
+
+}  // namespace
+}  // namespace zezavedi::test

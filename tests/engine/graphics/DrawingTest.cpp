@@ -1,0 +1,217 @@
+#include <cstring>
+#include <fstream>
+
+#include "engine/backend/Offscreen.h"
+#include "engine/backend/PictureCodecs.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/ClipMask.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/rendering/Renderer.h"
+#include "engine/graphics/rendering/SoftwarePainter.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace zezavedi::test {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+constexpr Color Paper = Color::White();
+
+MATCHER_P(LooksLike, expected, "") {
+    *result_listener << "which is (" << arg.R << ", " << arg.G << ", " << arg.B << ")";
+    return glm::distance(Vec3(arg.R, arg.G, arg.B), Vec3(expected.R, expected.G, expected.B)) < 0.03F;
+}
+
+/// A white screen of 100 by 100 pixels, and the picture "flag": 20 by 10, red at the left and blue at the
+/// right, with a green top-left corner.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        WritePicture("flag.svg", R"(<?xml version="1.0"?><svg stroke-width='9' viewBox="0 0 20 10">
+            <rect width="10" height="10" fill="#f00"/><rect x="10" width="10" height="10" fill="#00f"/>
+            <rect width="4" height="4" fill="#0f0"/></svg>)");
+        Settings.AssetFolders = {Folder.Path()};
+        Settings.Screen = {.Width = 100, .Height = 100};
+        Relaunch();
+        SceneObject::Create("Camera").Add<Camera>(5, Paper);
+        Root = Canvas::Create("Canvas").Object();
+    }
+
+    void WritePicture(const std::string& name, std::string_view content) const {
+        std::filesystem::create_directories(Folder.Path() / "pictures");
+        std::ofstream(Folder.Path() / "pictures" / name) << content;
+    }
+
+    /// Replaces what is on the canvas with a graphic that fills it.
+    template <class Kind, class... Arguments>
+    Kind& Show(Arguments&&... arguments) {
+        Root->DestroyChildren();
+        SceneObject& object = Root->AddChild("Graphic");
+        object.Stretch();
+        return object.Add<Kind>(std::forward<Arguments>(arguments)...);
+    }
+
+    static void ExpectPixels(std::initializer_list<std::pair<glm::ivec2, Color>> expected,
+                             glm::ivec2 size = {100, 100}) {
+        const Texture frame = Offscreen::Render(size.x, size.y);
+        for (const auto& [point, color] : expected) {
+            EXPECT_THAT(frame.Pixel(point.x, point.y), LooksLike(color))
+                << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    Ref<SceneObject> Root;
+};
+
+TEST_F(DrawingTest, ADrawingIsSharpAtAnySizeAndTheScreenIsLetterboxed) {
+    Show<Image>(Sprite("flag"));
+    ExpectPixels({{{99, 400}, Color::Black()},
+                  {{100, 0}, Red},
+                  {{100, 799}, Green},
+                  {{499, 400}, Red},
+                  {{500, 400}, Blue},
+                  {{899, 799}, Blue},
+                  {{900, 400}, Color::Black()}},
+                 {1000, 800});
+}
+
+TEST_F(DrawingTest, EachModeFitsThePictureInItsOwnWay) {
+    Image& image = Show<Image>(Sprite("flag"));
+    image.SetMode(ImageMode::PreserveAspect);
+    ExpectPixels({{{5, 80}, Paper}, {{5, 70}, Green}, {{95, 30}, Blue}, {{95, 20}, Paper}});
+    image.SetMode(ImageMode::Cover);
+    ExpectPixels({{{5, 95}, Red}, {{95, 5}, Blue}});
+    image.SetMode(ImageMode::Tiled);
+    ExpectPixels({{{81, 98}, Green}, {{85, 91}, Red}, {{75, 91}, Blue}});
+
+    Show<Image>(Sprite("flag", Insets::All(4)));
+    ExpectPixels({{{3, 96}, Green}, {{4, 96}, Red}, {{3, 95}, Red}, {{95, 50}, Blue}});
+}
+
+TEST_F(DrawingTest, FillAmountAndCutoffHidePartsWithoutSqueezingTheRest) {
+    Image& image = Show<Image>(Sprite("flag"));
+    image.SetFillOrigin(FillOrigin::Right);
+    image.SetFillAmount(0.6F);
+    ExpectPixels({{{39, 10}, Paper}, {{40, 10}, Red}, {{55, 10}, Blue}});
+
+    Texture mask(2, 1);
+    mask.SetPixel(0, 0, {0.8F, 0.8F, 0.8F});
+    mask.SetPixel(1, 0, {0.4F, 0.4F, 0.4F});
+    image.SetFillAmount(1);
+    image.SetCutoffMask(Sprite::FromTexture(mask));
+    for (const auto& [cutoff, left, right] :
+         {std::tuple(1.0F, Paper, Paper), {0.6F, Red, Paper}, {0.34F, Red, Blue}}) {
+        image.SetCutoff(cutoff);
+        ExpectPixels({{{25, 10}, left}, {{75, 10}, right}});
+    }
+}
+
+TEST_F(DrawingTest, ShapesHaveRoundCornersAGradientAnOutlineAndAShadow) {
+    const Shape shape{.Radius = Shape::Round,
+                      .Fill = Red,
+                      .FillBottom = Blue,
+                      .OutlineWidth = 3,
+                      .Outline = Green,
+                      .DropShadow = {Color::Black(), {0, -20}, 2}};
+    Show<Image>(shape).Object().Stretch(Insets::All(25));
+    ExpectPixels({{{28, 72}, Paper},
+                  {{50, 73}, Green},
+                  {{26, 50}, Green},
+                  {{50, 50}, Mix(Blue, Red, 0.51F)},
+                  {{50, 65}, Mix(Blue, Red, 0.81F)},
+                  {{50, 15}, Color::Black()},
+                  {{50, 1}, Paper}});
+}
+
+TEST_F(DrawingTest, ATurnedTranslucentShapeShowsNoSeams) {
+    SceneObject& object = Show<Image>(Shape{.Radius = 40}, Blue.WithAlpha(0.5F)).Object();
+    for (const float degrees : {0.0F, 30.0F, 45.0F}) {
+        object.SetLocalRotation(degrees);
+        const Texture frame = Offscreen::Render(101, 101);
+        for (int pixel = 0; pixel < 50 * 50; ++pixel) {
+            ASSERT_THAT(frame.Pixel(25 + pixel % 50, 25 + pixel / 50), LooksLike(Mix(Paper, Blue, 0.5F)))
+                << degrees;
+        }
+    }
+}
+
+TEST_F(DrawingTest, AWhitePictureOnWhiteLeavesNoDarkFringe) {
+    WritePicture("dot.svg",
+                 R"(<svg width="9px" height="9px"><circle cx="4.5" cy="4.5" r="4" fill="#fff"/></svg>)");
+    Show<Image>(Sprite("dot")).Object().SetLocalRotation(20);
+    EXPECT_TRUE(std::ranges::all_of(Offscreen::Render(77, 77).Bytes(), [](int byte) { return byte >= 254; }));
+}
+
+TEST_F(DrawingTest, TheWorldIsSeenThroughTheCameraMirroredAndTinted) {
+    SceneObject& object = SceneObject::Create("Flag");
+    object.Add<SpriteRenderer>(Sprite("flag"), Vec2(4, 2)).SetStateTint({1, 1, 0.5F});
+    object.SetPosition({12, 0, 0});
+    object.SetLocalScale({-1, 1});
+    Camera::Main()->Object().SetPosition({10, 0, -10});
+    ExpectPixels({{{45, 50}, Paper}, {{60, 50}, {0, 0, 0.5F}}, {{80, 45}, Red}, {{86, 56}, Green}});
+}
+
+TEST_F(DrawingTest, TextIsCentredColouredByItsTagsAndClipped) {
+    SceneObject& window = Show<ClipMask>().Object();
+    window.Stretch({.Top = 40, .Bottom = 40});
+    window.AddChild("Text").Add<Label>("I<color=blue>I",
+                                       TextStyle{.FontSize = 100, .Bold = true, .Rich = true}, Red);
+    ExpectPixels(
+        {{{30, 59}, Red}, {{50, 50}, Paper}, {{70, 40}, Blue}, {{30, 60}, Paper}, {{70, 39}, Paper}});
+}
+
+TEST_F(DrawingTest, APngKeepsItsPixelsAndABadPictureIsReportedOnce) {
+    Texture texture(1, 2);
+    texture.Fill(Red);
+    texture.SetPixel(0, 0, Blue);
+    PictureCodecs::WritePng(texture, Folder.Path() / "pictures/two.png");
+    Show<Image>(Sprite("two"));
+    ExpectPixels({{{50, 90}, Red}, {{50, 10}, Blue}});
+    EXPECT_THROW(Offscreen::SavePng(Folder.Path() / "no/folder.png"), std::runtime_error);
+
+    WritePicture("cut.svg", R"(<svg viewBox="0 0 5 5"><rect )");
+    WritePicture("text.png", "text");
+    for (const char* name : {"absent", "cut", "text"}) {
+        Show<Image>(Sprite(name));
+        ExpectPixels({{{50, 50}, Paper}});
+        ExpectPixels({{{50, 50}, Paper}});
+        EXPECT_THAT(TakeLog(LogLevel::Error), testing::ElementsAre(testing::HasSubstr(name)));
+    }
+}
+
+TEST_F(DrawingTest, ScalingReusesBitmapsAndEndsAsSharpAsAFreshFrame) {
+    SceneObject& object = Show<Label>("Zezavedi", TextStyle{.FontSize = 20}, Red).Object();
+    SoftwarePainter painter;
+    Renderer renderer(painter);
+    renderer.DrawFrame({100, 100});
+    const std::size_t oneSize = renderer.CachedByteCount();
+    for (int step = 1; step <= 30; ++step) {
+        object.SetLocalScale(1 - 0.01F * static_cast<float>(step));
+        renderer.DrawFrame({100, 100});
+        ASSERT_TRUE(renderer.NeedsAnotherFrame());
+    }
+    EXPECT_LE(renderer.CachedByteCount(), 3 * oneSize);
+
+    renderer.DrawFrame({100, 100});
+    EXPECT_FALSE(renderer.NeedsAnotherFrame());
+    const Texture fresh = Offscreen::Render(100, 100);
+    EXPECT_EQ(std::memcmp(painter.Surface().Texels.data(), fresh.Bytes().data(), fresh.Bytes().size()), 0);
+}
+
+TEST_F(DrawingTest, BitmapsThatAreNoLongerShownAreLetGo) {
+    SoftwarePainter painter;
+    Renderer renderer(painter);
+    for (int picture = 0; picture < 20; ++picture) {
+        Show<Image>(Sprite::FromTexture(Texture(500, 500)));
+        renderer.DrawFrame({500, 500});
+    }
+    EXPECT_LT(renderer.CachedByteCount(), StampCache::SpareBytes + 1'100'000);
+}
+
+}  // namespace
+}  // namespace zezavedi::test
