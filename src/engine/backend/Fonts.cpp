@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include <SDL2/SDL_ttf.h>
 #include <fmt/core.h>
@@ -76,7 +77,7 @@ public:
     float WidthOf(std::initializer_list<char32_t> codes) {
         std::string text = " ";
         for (const char32_t code : codes) {
-            Utf8::Append(text, code);
+            AppendCodePoint(text, code);
         }
         return PixelWidthOf(text + " ") / MeasuringPixels - PixelWidthOf("  ") / MeasuringPixels;
     }
@@ -150,7 +151,7 @@ private:
         }
         if (!font->Has(code)) {
             font = &textFont;
-            code = Utf8::Replacement;
+            code = ReplacementCharacter;
         }
         return {font, code, font->WidthOf({code})};
     }

@@ -135,28 +135,27 @@ public:
     StyledText Parse(std::string_view text) {
         _result.Characters.reserve(text.size());
         _result.Looks.push_back(CurrentLook());
-        for (std::size_t index = 0; index < text.size();) {
-            if (!SkipTag(text, index)) {
-                const auto start = static_cast<std::uint32_t>(index);
+        for (std::string_view rest = text; !rest.empty();) {
+            if (!TakeTag(rest)) {
+                const auto start = static_cast<std::uint32_t>(text.size() - rest.size());
                 const auto look = static_cast<std::uint32_t>(_result.Looks.size() - 1);
-                _result.Characters.push_back({Utf8::Next(text, index), start, look});
+                _result.Characters.push_back({TakeCodePoint(rest), start, look});
             }
         }
         return std::move(_result);
     }
 
 private:
-    bool SkipTag(std::string_view text, std::size_t& index) {
-        if (!_style.Rich || text[index] != '<') {
+    bool TakeTag(std::string_view& text) {
+        if (!_style.Rich || !text.starts_with('<')) {
             return false;
         }
-        const std::size_t end = text.find_first_of("<>\n", index + 1);
-        if (end == std::string_view::npos || text[end] != '>' ||
-            !Obey(SplitTag(text.substr(index + 1, end - index - 1)))) {
+        const std::size_t end = text.find_first_of("<>\n", 1);
+        if (end == std::string_view::npos || text[end] != '>' || !Obey(SplitTag(text.substr(1, end - 1)))) {
             return false;
         }
         _result.Looks.push_back(CurrentLook());
-        index = end + 1;
+        text.remove_prefix(end + 1);
         return true;
     }
 
@@ -198,7 +197,7 @@ private:
 std::string StyledText::Plain() const {
     std::string plain;
     for (const StyledCharacter& character : Characters) {
-        Utf8::Append(plain, character.Code);
+        AppendCodePoint(plain, character.Code);
     }
     return plain;
 }

@@ -1,24 +1,30 @@
 #include "engine/text/Utf8.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 
 #include <unicode/utf8.h>
 
-namespace zezavedi::Utf8 {
+namespace zezavedi {
 
-char32_t Next(std::string_view text, std::size_t& index) {
+char32_t TakeCodePoint(std::string_view& text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    UChar32 code = 0;
-    U8_NEXT_OR_FFFD(bytes, index, text.size(), code);
-    return static_cast<char32_t>(code);
+    const std::size_t length = std::min<std::size_t>(text.size(), U8_MAX_LENGTH);
+    std::size_t taken = 0;
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(bytes, taken, length, character);
+    text.remove_prefix(taken);
+    return static_cast<char32_t>(character);
 }
 
-void Append(std::string& text, char32_t code) {
-    std::array<char, U8_MAX_LENGTH> bytes{};
+void AppendCodePoint(std::string& text, char32_t character) {
+    if (U_IS_SURROGATE(character) || character > 0x10FFFF) {
+        character = ReplacementCharacter;
+    }
+    char bytes[U8_MAX_LENGTH];
     std::size_t length = 0;
-    U8_APPEND_UNSAFE(bytes, length, code);
-    text.append(bytes.data(), length);
+    U8_APPEND_UNSAFE(bytes, length, character);
+    text.append(bytes, length);
 }
 
-}  // namespace zezavedi::Utf8
+}  // namespace zezavedi

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-namespace zezavedi::Utf8 {
+namespace zezavedi {
 
-inline constexpr char32_t Replacement = 0xFFFD;
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-/// Reads the character at `index` and moves past it. Bytes that are not valid read as `Replacement`.
-char32_t Next(std::string_view text, std::size_t& index);
-void Append(std::string& text, char32_t code);
+/// Takes the first character off a text that is not empty. An invalid sequence reads as the replacement.
+char32_t TakeCodePoint(std::string_view& text);
+/// Half a surrogate pair is written as the replacement.
+void AppendCodePoint(std::string& text, char32_t character);
 
-}  // namespace zezavedi::Utf8
+}  // namespace zezavedi

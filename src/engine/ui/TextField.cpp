@@ -137,13 +137,13 @@ std::string TextField::Acceptable(std::string_view text, std::string_view beside
         room = _limit - std::min(_limit, CountCodePoints(beside));
     }
     std::string accepted;
-    for (std::size_t index = 0; index < text.size() && room > 0;) {
-        char32_t code = Utf8::Next(text, index);
+    for (std::string_view rest = text; !rest.empty() && room > 0;) {
+        char32_t code = TakeCodePoint(rest);
         if (code == '\t' || (code == '\n' && _mode == LineMode::Single)) {
             code = ' ';
         }
         if (code == '\n' || !IsControl(code)) {
-            Utf8::Append(accepted, code);
+            AppendCodePoint(accepted, code);
             --room;
         }
     }

@@ -41,7 +41,7 @@ protected:
         std::size_t next = 0;
         FrameLoop::Append(FrameStage::Update,
                           {"Script", [&] { next < steps.size() ? steps[next++]() : FailAndQuit(); }});
-        Window("Test", {90, 160}).Run(*TheEngine);
+        Window("Test", {270, 480}).Run(*TheEngine);
     }
 
     static void FailAndQuit() {
@@ -77,8 +77,8 @@ TEST_F(WindowTest, TheMouseArrivesInScreenPixelsAndEscapeAsTheBackKey) {
     };
     const auto check = [] {
         EXPECT_TRUE(Input::WasPointerPressedThisFrame());
-        EXPECT_NEAR(Input::PointerPosition().x, 110, 10);
-        EXPECT_NEAR(Input::PointerPosition().y, 1912, 8);
+        EXPECT_NEAR(Input::PointerPosition().x, 38, 0.1);
+        EXPECT_NEAR(Input::PointerPosition().y, 1918, 0.1);
         EXPECT_TRUE(Input::WasBackPressedThisFrame());
         Application::Quit();
     };

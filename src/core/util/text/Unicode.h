@@ -5,14 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace zezavedi {
 
-inline constexpr char32_t ReplacementCharacter = 0xFFFD;
-
-/// Takes the first character off a text that is not empty. An invalid sequence reads as the replacement.
-char32_t TakeCodePoint(std::string_view& text);
-/// Half a surrogate pair is written as the replacement.
-void AppendCodePoint(std::string& text, char32_t character);
 /// With every invalid sequence replaced.
 std::string ToValidUtf8(std::string_view bytes);
 
