@@ -97,22 +97,30 @@ template <class From, class To>
 concept Fits = std::is_void_v<To> || std::same_as<std::decay_t<From>, To> ||
     (!std::is_arithmetic_v<To> && std::convertible_to<From, To>);
 
+template <class Result, class Pointer, class... Arguments>
+concept YieldsWhenInvoked =
+    std::invocable<Pointer, Arguments...> && Fits<std::invoke_result_t<Pointer, Arguments...>, Result>;
+
+template <class Result, class Pointer>
+concept PointsTo = std::is_pointer_v<Pointer> && std::is_object_v<std::remove_pointer_t<Pointer>> &&
+                   Fits < std::remove_pointer_t<Pointer>
+&, Result > ;
+
 /// Reads a field or calls a method; the object, unless the member is static, is the first argument.
+template <class Result, class Pointer, class... Arguments>
+Result Invoke(Pointer pointer, Arguments&... arguments) {
+    if constexpr (YieldsWhenInvoked<Result, Pointer, Arguments&...>) {
+        return static_cast<Result>(std::invoke(pointer, arguments...));
+    } else if constexpr (sizeof...(Arguments) == 0 && PointsTo<Result, Pointer>) {
+        return static_cast<Result>(*pointer);
+    } else {
+        throw std::bad_cast();
+    }
+}
+
 template <class Result, class... Arguments>
 auto Invoker(Arguments&... arguments) {
-    return [&]<class Pointer>(Pointer pointer) -> Result {
-        if constexpr (requires {
-                          { std::invoke(pointer, arguments...) } -> Fits<Result>;
-                      }) {
-            return static_cast<Result>(std::invoke(pointer, arguments...));
-        } else if constexpr (sizeof...(Arguments) == 0 && requires {
-                                 { *pointer } -> Fits<Result>;
-                             }) {
-            return static_cast<Result>(*pointer);
-        } else {
-            throw std::bad_cast();
-        }
-    };
+    return [&](auto pointer) { return Invoke<Result>(pointer, arguments...); };
 }
 
 template <class Target, class Value>

@@ -18,6 +18,11 @@ inline constexpr std::string_view Type = "$type";
 inline constexpr std::string_view Version = "$version";
 inline constexpr std::string_view Content = "$content";
 
+constexpr bool Includes(std::string_view name) {
+    return name.starts_with('$') &&
+           (name == Ref || name == Id || name == Type || name == Version || name == Content);
+}
+
 }  // namespace ReservedName
 
 /// The characters that are written as a backslash and a letter, and those letters in the same order.

@@ -14,12 +14,6 @@ namespace {
 /// References to references would otherwise let a short text fill the memory.
 constexpr std::size_t MaxCopiesOfText = 16;
 
-bool IsReserved(std::string_view name) {
-    using namespace ReservedName;
-    return name.starts_with('$') &&
-           (name == Ref || name == Id || name == Type || name == Version || name == Content);
-}
-
 /// Types that are only printed, such as a list of what cannot be made empty, lack the operations that fill
 /// them.
 template <class Operation>
@@ -233,7 +227,7 @@ void RecordReader::ReadEntries(const RecordNode& node, const TypeInfo& type, voi
                 throw RecordError("A dictionary entry needs a Key and a Value");
             }
             setEntry({.Index = index++}, *key, *value);
-        } else if (!IsReserved(entry.Name)) {
+        } else if (!ReservedName::Includes(entry.Name)) {
             setEntry({entry.Name}, RecordNode{.Kind = nameKind, .Text = entry.Name}, entry);
         }
     }

@@ -39,6 +39,17 @@ bool IsWrittenAsString(TypeKind kind) {
     }
 }
 
+/// As the name of a member, a key such as "$type" would make the record unreadable.
+bool KeysCanBeNames(const TypeInfo& type, const void* dictionary) {
+    bool anyIsReserved = false;
+    if (type.Key().Kind == TypeKind::String) {
+        type.ForEach(dictionary, [&](const void*, const void* key) {
+            anyIsReserved |= ReservedName::Includes(At<std::string>(key));
+        });
+    }
+    return IsWrittenAsString(type.Key().Kind) && !anyIsReserved;
+}
+
 /// Whether values of the type count in the numbering of instances.
 bool HasIdentity(const TypeInfo& type) {
     return type.ForEach != nullptr || (type.Kind == TypeKind::Record && !IsPair(type));
@@ -178,7 +189,7 @@ private:
         _instanceCount += HasIdentity(type) ? 1 : 0;
         if (type.Kind == TypeKind::Record) {
             WriteFields(type, value);
-        } else if (type.Kind == TypeKind::Dictionary && IsWrittenAsString(type.Key().Kind)) {
+        } else if (type.Kind == TypeKind::Dictionary && KeysCanBeNames(type, value)) {
             WriteEntries(type, value);
         } else {
             WriteElements(type, value);
