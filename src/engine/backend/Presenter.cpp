@@ -1,6 +1,10 @@
 #include "engine/backend/Presenter.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
@@ -11,11 +15,34 @@
 
 namespace zezavedi {
 
-Presenter::Presenter(SDL_Window& window)
-    : _window(window), _output(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
-    if (!_output) {
-        _output.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+namespace {
+
+constexpr std::array GraphicsDevices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+
+bool HasGraphicsCard() {
+    return std::any_of(GraphicsDevices.begin(), GraphicsDevices.end(), [](const char* device) {
+        std::error_code ignored;
+        return std::filesystem::exists(device, ignored);
+    });
+}
+
+SDL_Renderer* OpenOutput(SDL_Window& window) {
+    // Without a card the system would emulate one, at five times the memory that painting in software takes.
+    // SDL's own variable still chooses for whoever sets it.
+    if (HasGraphicsCard() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
+        if (SDL_Renderer* output = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+            return output;
+        }
     }
+    // Only X11 takes finished pixels without a card, real or emulated.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION,
+                std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? "0" : "1");
+    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+Presenter::Presenter(SDL_Window& window) : _window(window), _output(OpenOutput(window)) {
     if (!_output) {
         throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
     }

@@ -22,6 +22,8 @@ struct Texel {
     static Texel From(Color color);
     /// White, covering that much of the pixel.
     static constexpr Texel Coverage(std::uint8_t amount) { return {amount, amount, amount, amount}; }
+
+    bool operator==(const Texel&) const = default;
 };
 
 /// Rows run from the top.

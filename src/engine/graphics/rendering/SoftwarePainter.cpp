@@ -21,7 +21,7 @@ struct StoredBitmap final : IPaintable {
 constexpr unsigned FullWeight = 256;
 
 /// Weighs two channels with each multiplication.
-Texel Between(Texel from, Texel to, unsigned weight) {
+inline Texel Between(Texel from, Texel to, unsigned weight) {
     constexpr std::uint32_t EveryOtherByte = 0x00FF00FF;
     constexpr std::uint32_t Halves = 0x00800080;
     const auto mix = [weight](std::uint32_t a, std::uint32_t b) {
@@ -41,7 +41,7 @@ struct Taps {
     unsigned Weight;
 };
 
-Taps TapsAt(float position, int length) {
+inline Taps TapsAt(float position, int length) {
     const float inside = std::min(std::max(0.0F, position - 0.5F), static_cast<float>(length - 1));
     const auto fixed = static_cast<unsigned>(inside * FullWeight + 0.5F);
     const auto first = static_cast<int>(fixed / FullWeight);
@@ -58,12 +58,12 @@ Texel Sample(const Bitmap& bitmap, Vec2 point) {
                    Between(bitmap.At(x.First, y.Second), bitmap.At(x.Second, y.Second), x.Weight), y.Weight);
 }
 
-Texel Tinted(Texel texel, Texel tint) {
+inline Texel Tinted(Texel texel, Texel tint) {
     const auto scale = [](unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * (b + 1)) >> 8U); };
     return {scale(texel.R, tint.R), scale(texel.G, tint.G), scale(texel.B, tint.B), scale(texel.A, tint.A)};
 }
 
-void BlendOnto(Texel& below, Texel above) {
+inline void BlendOnto(Texel& below, Texel above) {
     if (above.A == 255) {
         below = above;
     } else if (above.A != 0) {
@@ -107,6 +107,19 @@ PixelRange RowOf(const Quad& quad, float y, const Rect& clip) {
     return CentresBetween(left, right, clip.X, clip.Max().x);
 }
 
+/// The bitmap's pixels that a row shows, if it shows them one for one, as it does those of a background.
+const Texel* ExactRow(const Bitmap& bitmap, Vec2 source, Vec2 sourceStep, std::size_t length) {
+    constexpr float TolerancePixels = 0.02F;
+    const Vec2 last(static_cast<float>(length - 1), 0);
+    const Vec2 first = glm::floor(source);
+    const bool exact = glm::distance(source, first + 0.5F) < TolerancePixels &&
+                       glm::distance(sourceStep * last.x, last) < TolerancePixels;
+    const Rect whole = Rect::Between({0, 0}, Vec2(bitmap.Width, bitmap.Height));
+    return exact && whole.Contains(first) && whole.Contains(first + last)
+               ? &bitmap.At(static_cast<int>(first.x), static_cast<int>(first.y))
+               : nullptr;
+}
+
 /// `share` tells how far along the quad's two sides the first pixel is, and `step` how much each adds.
 void PaintRow(std::span<Texel> row, const Quad& quad, const Bitmap* bitmap, Vec2 share, Vec2 step) {
     const Vec2 sourceSize = quad.SourceTo - quad.SourceFrom;
@@ -121,6 +134,15 @@ void PaintRow(std::span<Texel> row, const Quad& quad, const Bitmap* bitmap, Vec2
         const Texel color = Tinted(texel, tint);
         for (Texel& pixel : row) {
             BlendOnto(pixel, color);
+        }
+        return;
+    }
+    if (const Texel* exact =
+            bitmap && sameTint ? ExactRow(*bitmap, source, sourceStep, row.size()) : nullptr) {
+        const bool untinted = tint == Texel::Coverage(255);
+        for (Texel& pixel : row) {
+            BlendOnto(pixel, untinted ? *exact : Tinted(*exact, tint));
+            ++exact;
         }
         return;
     }
