@@ -9,7 +9,7 @@
 namespace zezavedi::ReflectionExtensions::lookup {
 
 void Miss::Report(std::string_view member) const {
-    Log::Exception(std::invalid_argument(fmt::format(fmt::runtime(Pattern), member, ClassName, ResultName)));
+    Log::Exception(std::invalid_argument(fmt::format(fmt::runtime(Pattern), member, FirstType, SecondType)));
 }
 
 }  // namespace zezavedi::ReflectionExtensions::lookup

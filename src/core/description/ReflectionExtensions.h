@@ -47,21 +47,21 @@ using Bases = describe::describe_bases<Class, describe::mod_public>;
 template <class Class>
 using FirstBase = typename boost::mp11::mp_first<Bases<Class>>::type;
 
-/// What to log when there is no such member. {0} is its name, {1} the class and {2} the type asked for.
+/// What to log when there is no such member. {0} is its name; the names of types follow.
 struct Miss {
     std::string_view Pattern;
-    std::string_view ClassName;
-    std::string_view ResultName = {};
+    std::string_view FirstType;
+    std::string_view SecondType = {};
 
     void Report(std::string_view member) const;
 };
 
-constexpr std::string_view NoField = "Field {0} of type {2} not found for object of type {1}";
-constexpr std::string_view NoBaseField = "Field {0} of type {2} not found on object of type {1}";
-constexpr std::string_view NoProperty = "Property {0} of type {2} not found on object of type {1}";
-constexpr std::string_view NoStaticField = "Static field {0} of type {2} not found for object of type {1}";
+constexpr std::string_view NoField = "Field {0} of type {1} not found for object of type {2}";
+constexpr std::string_view NoBaseField = "Field {0} of type {1} not found on object of type {2}";
+constexpr std::string_view NoProperty = "Property {0} of type {1} not found on object of type {2}";
+constexpr std::string_view NoStaticField = "Static field {0} of type {1} not found for object of type {2}";
 constexpr std::string_view NoStaticProperty =
-    "Static property {0} of type {2} not found for object of type {1}";
+    "Static property {0} of type {1} not found for object of type {2}";
 constexpr std::string_view NoFieldToSet = "Field {0} on object of type {1} not found";
 constexpr std::string_view NoPropertyToSet = "Property {0} on object of type {1} not found";
 constexpr std::string_view NoStaticFieldToSet = "Static field {0} for type {1} not found";
@@ -70,7 +70,7 @@ constexpr std::string_view NoStaticMethod = "Static method {0} on type {1} not f
 
 template <class Class, class Result>
 Miss MissOf(std::string_view pattern) {
-    return {pattern, FullNameOf<Class>(), TypeOf<Result>().FullName};
+    return {pattern, TypeOf<Result>().FullName, FullNameOf<Class>()};
 }
 
 /// Calls `use` with the pointer to the member named `prefix` + `name`.
