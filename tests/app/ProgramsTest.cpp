@@ -49,6 +49,7 @@ protected:
 
 TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
     Write("broken/Configurations/Any.json", "{");
+    Write("wrong/Configurations/CoreConfiguration.json", "[]");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--seed", "-1"}, "--seed"},
@@ -58,6 +59,7 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
         {{"--device", Write("late.json", R"({"calls": []})")}, "calls must be"},
         {{"--assets", "nowhere"}, "nowhere does not exist"},
         {{"--assets", Home.Path() / "broken"}, "Any.json is not well-formed"},
+        {{"--assets", Home.Path() / "wrong"}, "CoreConfiguration"},
     };
     for (const auto& [arguments, cause] : cases) {
         ExpectRefusal(Start(Driver, arguments), cause);

@@ -33,15 +33,16 @@ LaunchPlan::LaunchPlan(const LaunchOptions& options) : Phone(PlanPhone(options))
     Phone.ApplyTo(Engine);
 }
 
-Launch::Launch(const LaunchPlan& plan)
-    : _lock(plan.Phone.DataFolder), _engine(plan.Engine), _phone(device::Phone::Start(plan.Phone)) {
+Launch::Launch(const LaunchPlan& plan) : _lock(plan.Phone.DataFolder), _engine(plan.Engine) {
+    // The tables check their assets, and so come before the phone, which is the first to write anything.
     AddLoadHooks(_engine);
+    _phone = device::Phone::Start(plan.Phone);
     _engine.Launch();
 }
 
 Launch::~Launch() {
     if (Clock::IsVirtual()) {
-        device::KeepVirtualClock(_phone.Folder(), Clock::Now() - _phone.Profile().ClockOffset);
+        device::KeepVirtualClock(_phone->Folder(), Clock::Now() - _phone->Profile().ClockOffset);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/launch/DataFolder.h"
 #include "device/Phone.h"
+#include "engine/base/Ref.h"
 #include "engine/runtime/Engine.h"
 
 namespace zezavedi::app {
@@ -47,7 +48,7 @@ public:
 private:
     DataFolderLock _lock;
     zezavedi::Engine _engine;
-    device::Phone& _phone;
+    Ref<device::Phone> _phone;
 };
 
 }  // namespace zezavedi::app

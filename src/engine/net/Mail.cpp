@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 #include "engine/net/MailText.h"
 #include "engine/net/NetworkThread.h"
+#include "engine/platform/Descriptor.h"
 
 namespace zezavedi::Mail {
 
@@ -43,6 +46,8 @@ public:
         Set(CURLOPT_READDATA, &_unsent);
         // A connection that was kept would say its goodbye at exit, and wait for the answer.
         Set(CURLOPT_FORBID_REUSE, 1L);
+        Set(CURLOPT_SOCKOPTFUNCTION, &KeepSocket);
+        Set(CURLOPT_SOCKOPTDATA, &_sockets);
     }
 
     Task<> Result() const { return _promise.GetTask(); }
@@ -55,12 +60,25 @@ private:
         return copied;
     }
 
+    static int KeepSocket(void* sockets, curl_socket_t socket, curlsocktype /*purpose*/) {
+        static_cast<std::vector<Descriptor>*>(sockets)->emplace_back(fcntl(socket, F_DUPFD_CLOEXEC, 0));
+        return CURL_SOCKOPT_OK;
+    }
+
+    // Or the library would take its leave of a server that hangs, and wait for the answer.
+    void HangUp() override {
+        for (const Descriptor& socket : _sockets) {
+            shutdown(socket.Number(), SHUT_RDWR);
+        }
+    }
+
     void Succeed() override { _promise.Resolve(); }
     void Fail(const std::exception_ptr& error) override { _promise.Reject(error); }
 
     Promise<> _promise;
     const std::string _text;
     std::string_view _unsent;
+    std::vector<Descriptor> _sockets;
 };
 
 }  // namespace

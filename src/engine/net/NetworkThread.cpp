@@ -61,6 +61,7 @@ void NetworkThread::Stop() {
 
 void NetworkThread::Run() {
     while (AwaitTransfers()) {
+        GiveUpOverdue();
         int active = 0;
         curl_multi_perform(_multi.get(), &active);
         FinishEnded();
@@ -69,7 +70,7 @@ void NetworkThread::Run() {
         }
     }
     while (!_running.empty()) {
-        Finish(_running.front()->Handle(), CURLE_ABORTED_BY_CALLBACK);
+        GiveUp(*_running.front());
     }
 }
 
@@ -90,14 +91,19 @@ void NetworkThread::FinishEnded() {
     while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &left)) {
         Finish(message->easy_handle, message->data.result);
     }
-    while (const Transfer* overdue = FindOverdue()) {
-        Finish(overdue->Handle(), CURLE_OPERATION_TIMEDOUT);
+}
+
+void NetworkThread::GiveUpOverdue() {
+    for (auto next = _running.begin(); next != _running.end();) {
+        if (Transfer& transfer = **next++; transfer.IsOverdue()) {
+            GiveUp(transfer);
+        }
     }
 }
 
-Transfer* NetworkThread::FindOverdue() {
-    const auto found = std::ranges::find_if(_running, &Transfer::IsOverdue);
-    return found == _running.end() ? nullptr : found->get();
+void NetworkThread::GiveUp(Transfer& transfer) {
+    transfer.HangUp();
+    Finish(transfer.Handle(), CURLE_OPERATION_TIMEDOUT);
 }
 
 void NetworkThread::Finish(CURL* handle, CURLcode result) {

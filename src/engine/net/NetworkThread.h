@@ -48,7 +48,8 @@ private:
     void Run();
     bool AwaitTransfers();
     void FinishEnded();
-    Transfer* FindOverdue();
+    void GiveUpOverdue();
+    void GiveUp(Transfer& transfer);
     void Finish(CURL* handle, CURLcode result);
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};

@@ -50,7 +50,7 @@ Transfer::Transfer(const std::string& url, const char* protocols, const NetworkO
 }
 
 bool Transfer::IsOverdue() const {
-    return Clock::SinceLaunch() >= _deadline;
+    return _exit.IsCancelled() || Clock::SinceLaunch() >= _deadline;
 }
 
 void Transfer::Finish(CURLcode result) {
@@ -78,8 +78,7 @@ void Transfer::SetList(CURLoption option, const std::vector<std::string>& items)
 }
 
 int Transfer::ShouldAbort(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto& self = *static_cast<const Transfer*>(transfer);
-    return self._exit.IsCancelled() || self.IsOverdue() ? 1 : 0;
+    return static_cast<const Transfer*>(transfer)->IsOverdue() ? 1 : 0;
 }
 
 }  // namespace zezavedi

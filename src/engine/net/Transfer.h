@@ -21,10 +21,13 @@ public:
     virtual ~Transfer() = default;
 
     CURL* Handle() const { return _handle.get(); }
+    /// Its time is up, or the program is ending.
     bool IsOverdue() const;
     /// Real time, whatever the engine's clock.
     std::chrono::steady_clock::time_point StartedAt() const { return _startedAt; }
 
+    /// Called before a transfer that has not ended is given up.
+    virtual void HangUp() {}
     /// Reports the result to whoever waits for it.
     void Finish(CURLcode result);
 

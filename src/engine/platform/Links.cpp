@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,20 @@ bool IsForTheDesktop(const std::string& url) {
     return std::ranges::none_of(url, isControl) && std::ranges::any_of(DesktopSchemes, begins);
 }
 
+/// Interrupting the game must not take the browser with it, nor may it inherit how the game treats signals.
+posix_spawnattr_t Detached() {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    return attributes;
+}
+
 }  // namespace
 
 void Open(const std::string& url) {
@@ -51,11 +66,7 @@ bool OpenOnDesktop(const std::string& url) {
     auto& openers = PerLaunch<LinkState>().Openers;
     std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 
-    // In a session of its own, so that interrupting the game does not take the browser with it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-
+    posix_spawnattr_t attributes = Detached();
     std::string program = "xdg-open";
     std::string argument = url;
     const std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
