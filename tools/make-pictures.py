@@ -155,6 +155,16 @@ def modes():
         save(f"modes/{name}", 200, 168, [IVORY, *parts])
 
 
+def crayon():
+    """The mask of the modes' reveal: the brighter a stroke, the sooner it shows."""
+    chance = random.Random(3)
+    parts = [shape("rect", x=0, y=0, width=200, height=168, fill="#D4D4D4")]
+    for x in range(0, 300, 5):
+        grey = round(254 - x / 9 - 7 * chance.random())
+        parts.append(stroke(f"M{x} -4L{x - 100 + 12 * chance.random():.0f} 172", f"rgb({grey},{grey},{grey})", 6))
+    save("modes/crayon", 200, 168, parts)
+
+
 # Trophies
 
 def cup(metal, shade):
@@ -283,5 +293,5 @@ def themes():
 
 
 if __name__ == "__main__":
-    for draw in (logo, icon, modes, trophies, themes):
+    for draw in (logo, icon, modes, crayon, trophies, themes):
         draw()

@@ -182,14 +182,9 @@ Toggle& AddSwitch(SceneObject& parent, std::string name, std::string_view icon, 
 
 Toggle& AddChoice(SceneObject& parent, std::string name, const Caption& caption, ToggleGroup& group,
                   const Placement& placement) {
-    constexpr float BadgeDiameter = 36;
     auto& toggle = AddTranslucent<Toggle>(parent, std::move(name), placement);
     SceneObject& mark = AddShape(toggle.Object(), "Chosen", Shapes::Chosen).Object();
-    SceneObject& badge =
-        AddShape(mark, "Badge", Shapes::Pill,
-                 Around(Anchor::TopRight, Vec2(-BadgeDiameter / 4), Vec2(BadgeDiameter)), Colors::Gold)
-            .Object();
-    AddPicture(badge, "Check", Icons::Check, Fill(Insets::All(BadgeDiameter / 5)), Colors::Ink);
+    AddCheckBadge(mark);
     AddLabel(toggle.Object(), "Label", caption, Fonts::Heading, Fill(Insets::All(Sizes::Gap)));
     toggle.SetMark(&mark);
     toggle.SetGroup(&group);

@@ -68,6 +68,15 @@ Image& AddRule(SceneObject& parent, float distance, float margin) {
     return AddShape(parent, "Rule", Shapes::Pill, FromTop(distance, Thickness, margin), Colors::Hairline);
 }
 
+SceneObject& AddCheckBadge(SceneObject& parent) {
+    constexpr float Diameter = 36;
+    SceneObject& badge = AddShape(parent, "Badge", Shapes::Pill,
+                                  Around(Anchor::TopRight, Vec2(-Diameter / 4), Vec2(Diameter)), Colors::Gold)
+                             .Object();
+    AddPicture(badge, "Check", Icons::Check, Fill(Insets::All(Diameter / 5)), Colors::Ink);
+    return badge;
+}
+
 Image& AddSpinner(SceneObject& parent, const Placement& placement) {
     Image& ring = AddPicture(AddBox(parent, "Spinner", placement), "Ring", Icons::Spinner, {}, Colors::Gold);
     ring.Object().Add<Spinner>();

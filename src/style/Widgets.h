@@ -48,6 +48,8 @@ Label& AddLabel(SceneObject& parent, std::string name, const Caption& caption, c
                 const Placement& placement = {});
 /// A thin line across the parent, at a distance from its top.
 Image& AddRule(SceneObject& parent, float distance, float margin = Sizes::Padding);
+/// The tick on the top right corner of something chosen.
+SceneObject& AddCheckBadge(SceneObject& parent);
 /// Turns for as long as it is active.
 Image& AddSpinner(SceneObject& parent, const Placement& placement);
 

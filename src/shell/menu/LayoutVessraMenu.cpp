@@ -1,0 +1,78 @@
+#include "shell/menu/LayoutVessraMenu.h"
+
+#include <algorithm>
+
+#include "core/util/text/Unicode.h"
+#include "engine/tween/Tween.h"
+#include "shell/bridge/BridgeGameLib.h"
+#include "shell/notch/ScreenShape.h"
+
+namespace zezavedi::game {
+
+namespace {
+
+constexpr std::array ModeDelays{0.0F, 0.5F, 0.9F};
+constexpr float SecondsPerCharacter = 0.06F;
+constexpr float FirstButtonDelay = 0.5F;
+constexpr float ButtonInterval = 0.1F;
+constexpr float ButtonSeconds = 0.75F;
+
+}  // namespace
+
+void CrayonMaterialAnimation::AnimateMaterial(Image* image) {
+    if (image == nullptr) {
+        return;
+    }
+    image->SetEnabled(true);
+    if (std::ranges::none_of(_revealing, [image](const Ref<Image>& listed) { return listed == image; })) {
+        _revealing.emplace_back(image);
+    }
+}
+
+void CrayonMaterialAnimation::Update() {
+    std::erase_if(_revealing, [](const Ref<Image>& image) { return !image || image->Cutoff() <= min; });
+    for (const Ref<Image>& image : _revealing) {
+        image->SetCutoff(image->Cutoff() - speed);
+    }
+}
+
+void LayoutVessraMenu::OnStart() {
+    LayoutVessra::OnStart();
+    for (std::size_t index = 0; index < Modes.size(); ++index) {
+        Reveal(*Modes[index].Picture, ModeDelays[index]);
+        Type(*Modes[index].Name, ModeDelays[index]);
+    }
+    PopUpFootButtons();
+    BridgeGameLib::Instance()->EnableBottomBanner();
+}
+
+void LayoutVessraMenu::Reveal(Image& picture, float delay) {
+    picture.SetEnabled(false);
+    picture.SetCutoff(1);
+    Tweens::After(picture, delay,
+                  [&picture] { CrayonMaterialAnimation::Instance()->AnimateMaterial(&picture); });
+}
+
+void LayoutVessraMenu::Type(Label& label, float delay) {
+    const std::string text = label.Text();
+    label.SetText({});
+    for (std::string_view rest = text; !rest.empty(); delay += SecondsPerCharacter) {
+        TakeCodePoint(rest);
+        Tweens::After(label, delay,
+                      [&label, typed = text.substr(0, text.size() - rest.size())] { label.SetText(typed); });
+    }
+}
+
+void LayoutVessraMenu::PopUpFootButtons() {
+    const Vec2 scale = IsTallScreen() ? TallFootButtonScale : Vec2(1);
+    float delay = FirstButtonDelay;
+    for (const Ref<Image>& button : buttons_foot) {
+        button->Object().SetLocalScale(0);
+        button->SetAlpha(0);
+        Tweens::Scale(button->Object(), scale, ButtonSeconds).Delayed(delay).Eased(Ease::OutBack);
+        Tweens::Fade(*button, 1, ButtonSeconds).Delayed(delay).Eased(Ease::OutBack);
+        delay += ButtonInterval;
+    }
+}
+
+}  // namespace zezavedi::game

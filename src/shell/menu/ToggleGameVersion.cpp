@@ -1,0 +1,35 @@
+#include "shell/menu/ToggleGameVersion.h"
+
+#include "game/model/PlayerConfiguration.h"
+#include "shell/flow/Loader.h"
+
+namespace zezavedi::game {
+
+void ToggleGameVersion::OnCreate() {
+    if (ToggleGroup* group = toggleDraws->Group()) {
+        group->SetAllTogglesOff();
+    }
+}
+
+void ToggleGameVersion::SelectIfCurrent() {
+    OwnToggle().SetOn(PlayerConfiguration::GetGameMode() == _mode);
+    _askedToChangeMode = false;
+}
+
+void ToggleGameVersion::OnChangeToggle() {
+    _askedToChangeMode = _askedToChangeMode || OwnToggle().IsOn();
+}
+
+void ToggleGameVersion::Cancel() {
+    for (const Ref<Toggle>& toggle : {toggleDraws, toggleFives}) {
+        Ref(toggle->Object().Get<ToggleGameVersion>())->SelectIfCurrent();
+    }
+}
+
+void ToggleGameVersion::GoNewGame(GameModes mode) {
+    PlayerConfiguration::SetGameMode(mode);
+    Loader::CleanState();
+    Loader::Instance()->LoadGame();
+}
+
+}  // namespace zezavedi::game

@@ -1,0 +1,90 @@
+#include "shell/results/FinalGameScreen.h"
+
+#include "engine/async/Wait.h"
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Label.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "game/flow/Game.h"
+#include "shell/bridge/BridgeGameLib.h"
+#include "shell/helpers/StringIdsExtentions.h"
+#include "shell/settings/Settings.h"
+
+namespace zezavedi::game {
+
+namespace {
+
+constexpr float TrophyFadeSeconds = 2;
+constexpr float PartFadeSeconds = 0.5F;
+
+template <class Fading>
+void FadeIn(Fading& part, float delay, float seconds = PartFadeSeconds) {
+    part.SetAlpha(0);
+    Tweens::Fade(part, 1, seconds).Delayed(delay);
+}
+
+}  // namespace
+
+void FinalGameScreen::SetTexts(bool userIsWinner, int player_final, int cpu_final, int /*final_score*/) {
+    trophy_win->Object().SetActive(userIsWinner);
+    trophy_lose->Object().SetActive(!userIsWinner);
+    Label& result = userIsWinner ? *t_winner : *t_loser;
+    result.SetText(L(userIsWinner ? StringIds::YouWin : StringIds::YouLose));
+    FadeIn(result, 0, TrophyFadeSeconds);
+    FadeIn(userIsWinner ? *trophy_win : *trophy_lose, 0, TrophyFadeSeconds);
+
+    t_player_final_score->SetText(std::to_string(player_final));
+    t_cpu_final_score->SetText(std::to_string(cpu_final));
+
+    canvasGroup->SetInteractable(false);
+    Appear([this] {
+        BridgeGameLib::RequestEndGameBeforeResultsInterstitial(
+            WhileAlive(*this, [this] { canvasGroup->SetInteractable(true); }));
+    });
+}
+
+void FinalGameScreenVessra::OnCreate() {
+    continueButton->Clicked.Add(*this, [this] { Continue(); });
+}
+
+void FinalGameScreenVessra::Appear(Action afterShowAction) {
+    GameScreen::Appear(std::move(afterShowAction));
+    continueButton->SetInteractable(true);
+    CloseUtilities();
+    FadeInParts();
+}
+
+void FinalGameScreenVessra::Hide() {
+    GameScreen::Hide();
+}
+
+Task<> FinalGameScreenVessra::CloseUtilities() {
+    if (Utilities.HidePages()) {
+        const Task<> frame = Wait::NextFrame();
+        co_await frame;
+        Utilities.settings->Close();
+    } else {
+        Utilities.CloseFirstPage();
+    }
+}
+
+void FinalGameScreenVessra::FadeInParts() {
+    constexpr float FirstTextDelay = 2.24F;
+    constexpr float TextInterval = 0.24F;
+
+    FadeIn(*b_conti, 1.08F);
+    FadeIn(*b_menu, 1.32F);
+    FadeIn(*b_settings, 1.44F);
+    FadeIn(*t_winner, 1.56F, 1);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        FadeIn(*texts[index], FirstTextDelay + TextInterval * static_cast<float>(index));
+    }
+}
+
+void FinalGameScreenVessra::Continue() {
+    continueButton->SetInteractable(false);
+    BridgeGameLib::RequestEndGameAfterResultInterstitial(WhileAlive(*this, [this] { game->NewGame(); }));
+}
+
+}  // namespace zezavedi::game

@@ -1,0 +1,33 @@
+#include "shell/views/Scenery.h"
+
+#include "engine/graphics/Camera.h"
+#include "shell/themes/Layout.h"
+
+namespace zezavedi::game {
+
+using namespace style;
+
+Image& AddCloth(SceneObject& parent, std::string name) {
+    const Sprite picture = ThemeAt(ShippedThemes(), LayoutVessra::CurrentLayout()).ThemeBackground;
+    auto& cloth = AddBox(parent, std::move(name)).Add<Image>(picture);
+    cloth.SetMode(ImageMode::Cover);
+    return cloth;
+}
+
+Image& AddTable() {
+    Canvas& canvas = AddCanvas("CanvasTable", Layers::Background, CanvasFit::Height);
+    canvas.SetMode(CanvasMode::Camera);
+    Image& cloth = AddCloth(canvas.Object(), "Cloth");
+    cloth.SetTouchable(false);
+    return cloth;
+}
+
+void AddStillCamera() {
+    SceneObject::Create("Camera").Add<Camera>().SetBackground(Colors::Night);
+}
+
+SceneObject& AddLogo(SceneObject& canvas, Vec2 position) {
+    return AddPicture(canvas, "Logo", "logo", Centered({520, 232}, position)).Object();
+}
+
+}  // namespace zezavedi::game
