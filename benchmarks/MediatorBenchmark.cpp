@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "core/bus/Mediator.h"
 
 namespace zezavedi {
@@ -30,6 +31,7 @@ void SendToOneListener(benchmark::State& state) {
     IMediator* bus = &mediator;
     bus->Listen<Tick>(mediator, [](const Tick& tick) { benchmark::DoNotOptimize(tick.Count); });
     benchmark::DoNotOptimize(bus);
+    const AllocationCounter allocations(state);
     for ([[maybe_unused]] auto iteration : state) {
         bus->Send(Tick{1});
     }

@@ -1,13 +1,25 @@
 // What is installed on the simulated phone, in order. A stand-in may use those above it.
 #include "device/Phone.h"
+#include "device/plugins/AlertPlugin.h"
+#include "device/plugins/OlderPlugins.h"
+#include "device/plugins/RatingPlugin.h"
+#include "device/plugins/WatchdogPlugin.h"
 #include "device/system/AndroidSystem.h"
 #include "device/system/InstalledApps.h"
+#include "device/system/NativeUtility.h"
+#include "device/system/SystemBars.h"
 
 namespace zezavedi::device {
 
 void AddStandIns(Phone& phone) {
     phone.Add<AndroidSystem>();
     phone.Add<InstalledApps>();
+    phone.Add<SystemBars>();
+    phone.Add<NativeUtility>();
+    phone.Add<AlertPlugin>();
+    phone.Add<RatingPlugin>();
+    phone.Add<OlderPlugins>();
+    phone.Add<WatchdogPlugin, sdk::IAnrLibrary>();
 }
 
 }  // namespace zezavedi::device

@@ -7,6 +7,8 @@
 #include "core/startup/HollinInitializer.h"
 #include "core/storage/DataCacheIntMigrator.h"
 #include "engine/runtime/Engine.h"
+#include "localization/LocalizationController.h"
+#include "native/device/QvFooterAdHeightInitializer.h"
 
 namespace zezavedi::app {
 
@@ -17,10 +19,12 @@ void AddLoadHooks(Engine& engine) {
 
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterTemplates);
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterScenes);
+    engine.AddLoadHook(LoadPhase::SubsystemRegistration, LocalizationController::Load);
     engine.AddLoadHook(LoadPhase::AfterAssembliesLoaded, DataCacheIntMigrator::MigrateData);
     ThreadManager::AddLoadHooks(engine);
     HollinInitializer::AddLoadHooks(engine);
     engine.AddLoadHook(LoadPhase::AfterAssembliesLoaded, Services::Connect);
+    engine.AddLoadHook(LoadPhase::BeforeSceneLoad, QvFooterAdHeightInitializer::BeforeSceneLoad);
 }
 
 }  // namespace zezavedi::app

@@ -9,12 +9,14 @@
 #include "core/Modules.h"
 #include "debug/Modules.h"
 #include "engagement/Modules.h"
+#include "native/Modules.h"
 
 namespace zezavedi::app {
 
 std::vector<ModuleDeclaration> ModuleTable() {
     return {
         ads::DeclareAdVisibilityBanManager(),
+        DeclareAnrWatchCatController(),
         DeclareCanProceedToGameplayModule(),
         DeclareEngineEventsTrackerModule(),
         analytics::DeclareGroupAndSampleFilter(),
@@ -41,6 +43,7 @@ std::vector<ModuleDeclaration> ModuleTable() {
         DeclarePlaceholderVantor(),
         analytics::DeclareSampleFiltering(),
         DeclareStartupModule(),
+        DeclareStatusBar(),
         DeclareTestDevice(),
         engagement::DeclareUserDistractionsModule(),
     };

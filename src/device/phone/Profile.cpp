@@ -118,6 +118,14 @@ Profile Profile::Load(std::string_view nameOrFile, const std::vector<std::filesy
     return Profile(defaults.OverlaidWith(ReadLayer(nameOrFile, assetFolders)));
 }
 
+int Profile::FooterAdHeightInDp() const {
+    constexpr float LargestPhoneDp = 600;
+    constexpr int PhoneBannerDp = 50;
+    constexpr int TabletBannerDp = 90;
+    const auto smallerSide = static_cast<float>(std::min(Screen.Width, Screen.Height));
+    return smallerSide / Density() > LargestPhoneDp ? TabletBannerDp : PhoneBannerDp;
+}
+
 float Profile::Density() const {
     return Screen.Dpi / BaselineDpi;
 }

@@ -36,6 +36,8 @@ public:
 
     /// Pixels for each density-independent pixel.
     float Density() const;
+    /// A tablet, whose smaller side is over 600 dp, gets a higher banner.
+    int FooterAdHeightInDp() const;
 };
 
 }  // namespace zezavedi::device

@@ -3,15 +3,43 @@
 #include <algorithm>
 
 #include "device/Phone.h"
+#include "device/screen/Dialog.h"
 
 namespace zezavedi::device {
+namespace {
 
-InstalledApps::InstalledApps(Phone& phone) {
+void ShowOtherApp(std::string name, std::string title, std::string text) {
+    ShowDialog({.Name = std::move(name),
+                .Shape = DialogShape::Sheet,
+                .Title = std::move(title),
+                .Text = std::move(text),
+                .Buttons = {{"Back to the game"}},
+                .OnBack = [] {}});
+}
+
+}  // namespace
+
+InstalledApps::InstalledApps(Phone& phone) : _packages(phone.Profile().Texts("installedApps")) {
+    using Activity = const sdk::JavaObject&;
     phone.DefineClass("com.tarvex.qvcore.deviceapps.NativePackageManager")
-        .Static("isPackageInstalled", [apps = phone.Profile().Texts("installedApps")](
-                                          const sdk::JavaObject&, const std::string& package) {
-            return std::find(apps.begin(), apps.end(), package) != apps.end();
+        .Static("isPackageInstalled",
+                [this](Activity, const std::string& package) { return IsInstalled(package); })
+        .Static("launchStoreForApp", [](Activity, const std::string& package) { ShowStorePage(package); })
+        .Static("launchApp", [this](const Call& call, Activity, const std::string& package) {
+            const bool launches = IsInstalled(package) && !call.Fails();
+            if (launches) {
+                ShowOtherApp("OtherApp", package, "A real phone would switch to this app now.");
+            }
+            return launches;
         });
+}
+
+bool InstalledApps::IsInstalled(std::string_view package) const {
+    return package == Application::Info().Identifier || std::ranges::count(_packages, package) > 0;
+}
+
+void InstalledApps::ShowStorePage(const std::string& package) {
+    ShowOtherApp("StorePage", "Store", "A real phone would show the store's page for " + package + " now.");
 }
 
 }  // namespace zezavedi::device

@@ -1,0 +1,199 @@
+#include "native/anr/AnrSignalBridge.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <thread>
+
+#include <semaphore.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include "engine/base/PerLaunch.h"
+#include "engine/runtime/Engine.h"
+#include "native/anr/SignalCatcherSearch.h"
+
+namespace zezavedi {
+namespace {
+
+using sdk::NativeJavaEnvironment;
+namespace Mode = sdk::AnrMode;
+
+constexpr auto PollingInterval = std::chrono::milliseconds(100);
+constexpr int TestCrashStrings = 65536;
+
+void UnblockQuit() {
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGQUIT);
+    pthread_sigmask(SIG_UNBLOCK, &quit, nullptr);
+}
+
+class AnrSignalBridge {
+public:
+    void Start(const NativeJavaEnvironment* environment, int mode) {
+        const std::scoped_lock lock(_mutex);
+        if (mode == Mode::DoNothing) {
+            return;
+        }
+        if (mode == Mode::PrepareOnly) {
+            PrepareJava(environment);
+            return;
+        }
+        _mode = mode;
+        if (!_initialised && PrepareJava(environment)) {
+            _initialised = true;
+            _signalCatcher = mode & Mode::NeverForward ? std::nullopt : FindSignalCatcherThread();
+            _hasSemaphore = sem_init(&_semaphore, 0, 0) == 0;
+            Intercept();
+        }
+    }
+
+    int QuitCount() const { return _quitCount.load(std::memory_order_acquire); }
+
+    void RecordLongestSpan(const std::int64_t* record) {
+        const std::scoped_lock lock(_mutex);
+        if (record[1] - record[0] > _longestSpan[1] - _longestSpan[0]) {
+            std::copy_n(record, _longestSpan.size(), _longestSpan.begin());
+        }
+    }
+
+private:
+    bool PrepareJava(const NativeJavaEnvironment* environment) {
+        if (environment && !_logQuit) {
+            std::string path(sdk::AnrWatchCatClassName);
+            std::ranges::replace(path, '.', '/');
+            const void* plugin = environment->FindClass(path.c_str());
+            const void* logQuit = plugin ? environment->FindStaticMethod(plugin, "logQuit", "(I)V") : nullptr;
+            if (logQuit && environment->FindStaticMethod(plugin, "restartActivity", "()V")) {
+                _java = environment;
+                _logQuit = logQuit;
+            }
+        }
+        return environment && _logQuit;
+    }
+
+    // Failures are silent: the game runs as well without the interception.
+    void Intercept() {
+        try {
+            _watcher = std::thread([this] { Watch(); });
+        } catch (const std::system_error&) {
+            return;
+        }
+        Engine::AddStopHook([this] { Stop(); });
+
+        struct sigaction action {};
+        action.sa_sigaction = [](int, siginfo_t*, void* context) {
+            PerLaunch<AnrSignalBridge>().OnSignal(*static_cast<ucontext_t*>(context));
+        };
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaddset(&action.sa_mask, SIGQUIT);
+        if (sigaction(SIGQUIT, &action, &_formerAction) == 0) {
+            UnblockQuit();
+        }
+    }
+
+    void Stop() {
+        sigaction(SIGQUIT, &_formerAction, nullptr);
+        _stopped = true;
+        WakeWatcher();
+        _watcher.join();
+    }
+
+    void OnSignal(ucontext_t& interrupted) {
+        const int savedErrno = errno;
+        const int mode = _mode;
+        if ((mode & Mode::HandlerOnlyWakes) == 0) {
+            if (mode & Mode::HandlerReports) {
+                Report();
+            } else {
+                // The thread's mask is restored from here when the handler returns.
+                sigaddset(&interrupted.uc_sigmask, SIGQUIT);
+            }
+        }
+        WakeWatcher();
+        errno = savedErrno;
+    }
+
+    void WakeWatcher() {
+        _pending = true;
+        if (_hasSemaphore) {
+            sem_post(&_semaphore);
+        }
+    }
+
+    void Watch() {
+        pthread_setname_np(pthread_self(), "Quit Watcher");
+        for (AwaitSignal(); !_stopped; AwaitSignal()) {
+            if (_signalCatcher) {
+                tgkill(getpid(), *_signalCatcher, SIGQUIT);
+            }
+            Report();
+            UnblockQuit();
+        }
+    }
+
+    void AwaitSignal() {
+        // The handler may run on this very thread. Its post must then be taken, or it would count again.
+        while (_hasSemaphore) {
+            if (sem_wait(&_semaphore) == 0) {
+                _pending = false;
+                return;
+            }
+            if (errno != EINTR) {
+                break;
+            }
+        }
+        while (!_pending.exchange(false)) {
+            std::this_thread::sleep_for(PollingInterval);
+        }
+    }
+
+    void Report() const {
+        _java->CallStaticVoidMethod(_logQuit, QuitCount());
+        if (_mode & Mode::ExitAfterReport) {
+            _exit(0);
+        }
+    }
+
+    std::mutex _mutex;
+    bool _initialised = false;
+    std::atomic<int> _mode = 0;
+    std::atomic<int> _quitCount = 0;
+    std::array<std::int64_t, sdk::AnrEntryTable::SpanRecordLength> _longestSpan{};
+
+    const NativeJavaEnvironment* _java = nullptr;
+    const void* _logQuit = nullptr;
+    std::optional<int> _signalCatcher;
+
+    sem_t _semaphore{};
+    bool _hasSemaphore = false;
+    std::atomic<bool> _pending = false;
+    std::atomic<bool> _stopped = false;
+    struct sigaction _formerAction {};
+    std::thread _watcher;
+};
+
+constexpr sdk::AnrEntryTable Entries = {
+    .Start = [](const NativeJavaEnvironment* environment,
+                int mode) { PerLaunch<AnrSignalBridge>().Start(environment, mode); },
+    .QuitCount = [] { return PerLaunch<AnrSignalBridge>().QuitCount(); },
+    .TestCrash =
+        [](const NativeJavaEnvironment* environment) {
+            for (int made = 0; made < TestCrashStrings; ++made) {
+                environment->NewString("abcdef");
+            }
+        },
+    .RecordLongestSpan =
+        [](const std::int64_t* record) { PerLaunch<AnrSignalBridge>().RecordLongestSpan(record); },
+};
+
+}  // namespace
+
+const sdk::AnrEntryTable* ANRCallbacks() {
+    return &Entries;
+}
+
+}  // namespace zezavedi

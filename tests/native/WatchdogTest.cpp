@@ -1,0 +1,101 @@
+#include <csignal>
+
+#include <unistd.h>
+
+#include "engine/platform/Files.h"
+#include "native/Modules.h"
+#include "native/anr/AnrWatchCatController.h"
+#include "support/FakeRemoteConfig.h"
+#include "support/ModuleTest.h"
+
+namespace zezavedi::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+class WatchdogTest : public ModuleTest {
+protected:
+    void Start(std::string record = {}) {
+        StartPhone(R"({"watchdog": {"exitOnQuitSignal": false}})");
+        RemoteConfig.Values["AnrWatchCatConfig"] = std::move(record);
+        StartModules({Given<IRemoteConfig>(RemoteConfig), DeclareAnrWatchCatController()});
+    }
+
+    /// Signals are handled in real time, by other threads.
+    bool Await(std::string_view receiver, std::string_view call, int count) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Calls.Count(receiver, call) < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        return Calls.Count(receiver, call) >= count;
+    }
+
+    static int WatcherThread() {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            if (Files::Read(task.path() / "comm") == "Quit Watcher\n") {
+                return std::stoi(task.path().filename());
+            }
+        }
+        return 0;
+    }
+
+    std::size_t ReportFiles() const {
+        const std::filesystem::directory_iterator files(Application::Info().DataFolder);
+        return std::ranges::count_if(files,
+                                     [](const auto& file) { return file.path().extension() == ".dat"; });
+    }
+
+    FakeRemoteConfig RemoteConfig;
+};
+
+TEST_F(WatchdogTest, ItStartsOnceWithTheRecordsValuesAndAFetchCanOnlyStopIt) {
+    Start();
+    EXPECT_THAT(
+        Calls.Take("ANRWatchCat"),
+        ElementsAre(
+            MatchesRegex("InvokeProxyCB.*"),
+            MatchesRegex(R"(initAnr\(5\.0,0\.0,0\.0,1\.0,0,0,2,2,0,".*/files/nr_[0-9]{18}\.dat","1"\))"),
+            "enable(1)"));
+
+    RemoteConfig.Fetch({{"AnrWatchCatConfig", R"({"CheckInterval": 3})"}});
+    RemoteConfig.Fetch({{"AnrWatchCatConfig", R"({"ShouldInitialize": false})"}});
+    EXPECT_THAT(Calls.Take("ANRWatchCat"), ElementsAre("exit()"));
+    EXPECT_TRUE(Started<AnrWatchCatController>().IsRunning());
+}
+
+TEST_F(WatchdogTest, OnlyAStalledMainThreadIsReported) {
+    Start();
+    Advance(10);
+    EXPECT_EQ(ReportFiles(), 0);
+
+    Started<AnrWatchCatController>().TestAnr(0);
+    Advance(10);
+    EXPECT_EQ(ReportFiles(), 1);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre("The main thread has not answered for 5.0 s."));
+}
+
+TEST_F(WatchdogTest, EachQuitSignalIsReportedOnceAndPassedToTheSignalCatcher) {
+    Start();
+    // After the first, this thread blocks the signal, and the others interrupt the watcher's own wait.
+    raise(SIGQUIT);
+    ASSERT_TRUE(Await("SignalCatcher", "SIGQUIT", 1));
+    ASSERT_TRUE(Await("ANRWatchCat", "logQuit", 1));
+    for (int signals = 2; signals <= 3; ++signals) {
+        tgkill(getpid(), WatcherThread(), SIGQUIT);
+        ASSERT_TRUE(Await("SignalCatcher", "SIGQUIT", signals));
+        ASSERT_TRUE(Await("ANRWatchCat", "logQuit", signals));
+    }
+    TheEngine.reset();
+    EXPECT_EQ(Calls.Count("ANRWatchCat", "logQuit"), 3);
+}
+
+TEST_F(WatchdogTest, TheModeCanHaveTheHandlerReportAndKeepTheSignalFromTheCatcher) {
+    Start(R"({"ControlFlags": 36})");
+    raise(SIGQUIT);
+    EXPECT_TRUE(Await("ANRWatchCat", "logQuit", 2));
+    EXPECT_EQ(Calls.Count("SignalCatcher", "SIGQUIT"), 0);
+}
+
+}  // namespace
+}  // namespace zezavedi::test
