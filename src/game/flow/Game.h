@@ -1,7 +1,6 @@
 // The life of rounds and matches in the game scene: their start, their end, their saving, and leaving them.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -10,6 +9,7 @@
 namespace zezavedi::game {
 
 class GameManager;
+class LeaveGameScreen;
 struct Managers;
 
 /// What the two hands count at the end of a round.
@@ -47,18 +47,28 @@ public:
     void PauseGameMenu();
 
 protected:
-    const Managers& Scene() const;
+    const Managers& All() const;
 
 private:
     void ShowEndScreen(HandCounts hands, bool checkHands);
     void ShowRoundResult(HandCounts hands);
     void ShowMatchResult(HandCounts hands);
     void StoreScores();
-    void ClearState();
+    void RecordMatch(bool humanWon);
 
     Ref<GameManager> _gameManager;
     Owner _round;
     bool _gameAlreadyFinished = false;
+};
+
+/// Clears the result screens away for each round, and asks about leaving in a dialog of the game's own.
+class GameVessra final : public Game {
+public:
+    Ref<LeaveGameScreen> leaveGameScreen;
+
+    void Init() override;
+    void LoadMenu() override;
+    void JustQuit() { callbackYes(); }
 };
 
 }  // namespace zezavedi::game

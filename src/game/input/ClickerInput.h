@@ -31,7 +31,6 @@ private:
     void OnStart() override;
     void Update() override;
 
-    void SetButtonsToWhite();
     void ClearAids();
 
     Ref<TurnController> _turnController;

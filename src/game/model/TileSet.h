@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 namespace zezavedi::game {
 
@@ -30,6 +31,11 @@ struct Pips {
 
     bool operator==(const Pips&) const = default;
 };
+
+/// Orders tiles by how urgent they are to play: any double outweighs any other tile, and then the pips count.
+constexpr std::pair<bool, int> WeightOf(Pips tile) {
+    return {tile.IsDouble(), tile.Sum()};
+}
 
 /// By tile id: 0|0, 0|1 and so on to 0|6, then 1|1 and so on to 6|6.
 inline constexpr std::array<Pips, TileCount> TileSet = [] {

@@ -1,0 +1,87 @@
+#include "game/flow/HandReveal.h"
+
+#include <fmt/format.h>
+
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Label.h"
+#include "engine/tween/Tween.h"
+#include "game/players/Hand.h"
+#include "localization/LocalizationCaseStyleHelper.h"
+#include "localization/LocalizationController.h"
+
+namespace zezavedi::game {
+
+namespace {
+
+constexpr Vec2 UpperLabelPosition{100, 380};
+constexpr Vec2 BottomLabelPosition{100, -140};
+constexpr Vec2 PositionOutSideScreen{-10000, 0};
+
+/// From the top left corner.
+constexpr Vec2 ComputerStart{69, -280};
+constexpr Vec2 HumanStart{69, -800};
+constexpr Vec2 Step{63, -123};
+constexpr float RightMargin = 60;
+
+constexpr float SecondsPerTile = 0.15F;
+constexpr float TrayFadeSeconds = 0.3F;
+/// These count from the arrival of the last tile.
+constexpr float TotalDelaySeconds = 0.25F;
+constexpr float TotalGrowSeconds = 0.6F;
+constexpr float LookSeconds = 2.25F;
+
+}  // namespace
+
+void HandReveal::Init() {
+    Tweens::Cancel(_view.FinalTotalText->Object());
+    Tweens::Cancel(*_view.Tray);
+    _view.FinalTotalText->SetText({});
+    _view.Tray->SetAlpha(1);
+    MoveOutOfScreenTeamLabels();
+}
+
+float HandReveal::Show(const Hand& human, const Hand& computer, int points) {
+    _view.UpperLabel->SetAnchoredPosition(UpperLabelPosition);
+    _view.BottomLabel->SetAnchoredPosition(BottomLabelPosition);
+    Tweens::Fade(*_view.Tray, 0, TrayFadeSeconds);
+    const float computerSeconds = LayOut(computer, ComputerStart);
+    const float seconds = std::max(computerSeconds, LayOut(human, HumanStart));
+
+    Label& total = *_view.FinalTotalText;
+    total.SetText(LocalizationCaseStyleHelper::ApplyUpperCase(
+        fmt::format("{}: {}", LocalizationController::Get(StringIds::FinalScore), points)));
+    total.Object().SetLocalScale(0);
+    Tweens::Scale(total.Object(), 1, TotalGrowSeconds)
+        .Eased(Ease::OutBack)
+        .Delayed(seconds + TotalDelaySeconds);
+    return seconds + LookSeconds;
+}
+
+float HandReveal::LayOut(const Hand& hand, Vec2 start) {
+    Vec2 place = start;
+    float seconds = 0;
+    for (const Ref<ButtonTile>& button : hand.Buttons()) {
+        button->Reveal();
+        SceneObject& tile = button->Object();
+        const Vec3 from = tile.Position();
+        tile.SetParent(&Object());
+        tile.SetAnchors(Anchor::TopLeft, Anchor::TopLeft);
+        tile.SetPosition(from);
+
+        seconds += SecondsPerTile;
+        Tweens::MoveAnchored(tile, place, seconds);
+        Tweens::Scale(tile, 1, seconds);
+        place.x += Step.x;
+        if (place.x > Object().Size().x - RightMargin) {
+            place = {start.x, place.y + Step.y};
+        }
+    }
+    return seconds;
+}
+
+void HandReveal::MoveOutOfScreenTeamLabels() {
+    _view.UpperLabel->SetAnchoredPosition(PositionOutSideScreen);
+    _view.BottomLabel->SetAnchoredPosition(PositionOutSideScreen);
+}
+
+}  // namespace zezavedi::game

@@ -1,0 +1,220 @@
+#include "game/input/ButtonTile.h"
+
+#include "engine/graphics/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "game/board/Zoom.h"
+#include "game/flow/TurnController.h"
+#include "game/input/ClickerInput.h"
+#include "game/input/TileButtons.h"
+#include "game/model/TextureManager.h"
+#include "game/rules/TileChecker.h"
+#include "shell/settings/Configurations.h"
+#include "shell/themes/Layout.h"
+
+namespace zezavedi::game {
+
+namespace {
+
+/// A drag that goes further than this sideways scrolls the row, and further than this up lifts the tile.
+constexpr float ThresholdDragXPixels = 50;
+constexpr float ThresholdDragYPixels = 80;
+constexpr float ReturnSeconds = 0.2F;
+
+constexpr Color ColorWhenMatchingEnabled = Color::Hex(0xC8C8C8, 240.0F / 255);
+constexpr Color FittingEndGlow = Color::Hex(0xFFEB04);
+
+bool MatchingEnabled() {
+    return Configurations::Instance()->IsHandMatchingTilesEnabled();
+}
+
+}  // namespace
+
+ButtonTile& ButtonTile::Create(Tile& piece, SceneObject& parent, const Surroundings& surroundings) {
+    SceneObject& object = parent.AddChild("ButtonTile");
+    object.SetSize(TileButtonSize);
+    Image& face = object.Add<Image>(TextureManager::GetFaceById(piece.Id()));
+    return object.Add<ButtonTile>(piece, face, surroundings);
+}
+
+ButtonTile::ButtonTile(Tile& piece, Image& faceImage, Surroundings surroundings)
+    : _piece(piece), _faceImage(faceImage), _around(std::move(surroundings)) {}
+
+void ButtonTile::OnEnable() {
+    CheckDisabledColor(MatchingEnabled());
+    CheckPlayable(true);
+    Selectable::OnEnable();
+}
+
+void ButtonTile::OnStart() {
+    Configurations::Instance()->OnToggleMatching.Add(*this, [this](bool on) { CheckDisabledColor(on); });
+}
+
+void ButtonTile::OnDestroy() {
+    ReleasePlaceholder();
+}
+
+void ButtonTile::SetPiece(Tile& piece) {
+    _piece = piece;
+}
+
+void ButtonTile::ShowBack() {
+    _faceImage->SetSprite(TextureManager::GetFaceById(TextureManager::Back));
+}
+
+void ButtonTile::Reveal() {
+    _revealed = true;
+    _isMoved = false;
+    Tweens::Cancel(Object());
+    ReleasePlaceholder();
+    CheckPlayable(true);
+    CheckDisabledColor(false);
+    _faceImage->SetSprite(TextureManager::GetFaceById(_piece->Id()));
+    _faceImage->SetColor(Color::White());
+    Object().SetSize(TileButtonSize);
+}
+
+void ButtonTile::CheckDisabledColor(bool matchingEnabled) {
+    TintSet tints = Tints();
+    tints.Disabled = matchingEnabled && !_revealed ? ColorWhenMatchingEnabled : Color::White();
+    tints.Hovered = tints.Pressed = Color::White();
+    SetTints(tints);
+}
+
+bool ButtonTile::IsPlayableTile() const {
+    return _around.Checker->isPlayableTile(*_piece);
+}
+
+void ButtonTile::CheckPlayable(bool forceDisable) {
+    const TurnController& turns = *_around.Turns;
+    const bool usable = !forceDisable && !turns.IsGameOver() &&
+                        (MatchingEnabled() ? IsPlayableTile() : !turns.isLocked() && turns.isPlayer());
+    SetInteractable(usable);
+    _faceImage->SetTouchable(usable);
+}
+
+void ButtonTile::OnPointerClick(const PointerEvent& event) {
+    SelectPiece(event.Position);
+}
+
+void ButtonTile::OnDragPossible(const PointerEvent& event) {
+    _around.Scroller->OnDragPossible(event);
+}
+
+void ButtonTile::OnBeginDrag(const PointerEvent& event) {
+    _around.Scroller->OnBeginDrag(event);
+    // One event of a quick mouse may be the whole drag, so it is measured from the press.
+    _startPos = event.PressPosition;
+    _dragPoint = event.Position;
+}
+
+void ButtonTile::OnDrag(const PointerEvent& event) {
+    const Vec2 distance = glm::abs(event.Position - _startPos);
+    if ((distance.y > ThresholdDragYPixels || _isMoved) && !_scrolled) {
+        Lift(event.Position);
+        return;
+    }
+    _scrolled = distance.x > ThresholdDragXPixels;
+    if (_scrolled) {
+        _around.Scroller->OnDrag(event);
+    } else {
+        _around.Input->Select(nullptr);
+        SelectPiece(event.Position);
+    }
+}
+
+void ButtonTile::OnEndDrag(const PointerEvent& event) {
+    _around.Scroller->OnEndDrag(event);
+    _scrolled = false;
+    _staticPosition = event.Position;
+    const bool isLifted = _isMoved && std::abs(event.Position.y - _startPos.y) > ThresholdDragYPixels;
+    if (isLifted && !event.IsInterrupted && TryToPlay(event.Position, false)) {
+        return;
+    }
+    _around.Input->Select(nullptr);
+    ResetOldPos();
+    SelectPiece(event.Position);
+}
+
+void ButtonTile::SelectPiece(Vec2 pointer) {
+    _staticPosition = _dragPoint = pointer;
+    if (_around.Input->GetSelectedPiece() == this || _around.Turns->IsGameOver()) {
+        return;
+    }
+    _around.Input->Select(this);
+    CheckPlayable();
+    _faceImage->SetColor(LayoutManager::green);
+    _around.Checker->GlowTailOptions(*_piece, FittingEndGlow);
+    _around.Checker->SetScoreHints(*_piece);
+}
+
+void ButtonTile::Lift(Vec2 pointer) {
+    const TurnController& turns = *_around.Turns;
+    if ((MatchingEnabled() && !IsPlayableTile()) || turns.isLocked() || turns.IsGameOver()) {
+        return;
+    }
+    SetOldPos();
+    _dragPoint = pointer;
+    _around.Input->Select(this);
+    _around.Checker->GlowNearTailOptions(*_piece, pointer, FittingEndGlow);
+    _around.Checker->SetScoreHints(*_piece);
+    CheckPlayable();
+    FollowMouse(Object(), pointer, _around.Scroller->Content());
+}
+
+bool ButtonTile::TryToPlay(Vec2 point, bool playAnyway) {
+    _dragPoint = point;
+    if (IsPlayableTile() && (playAnyway || point.y > Zoom::PlayAreaOnScreen().Y)) {
+        _around.Input->PlayTile();
+    }
+    return !IsAlive();
+}
+
+void ButtonTile::SetOldPos() {
+    if (_isMoved) {
+        return;
+    }
+    // There is one placeholder, and a tile on its way back may still have it.
+    for (ButtonTile* other : _around.CanvasUI->GetAllInChildren<ButtonTile>()) {
+        other->FinishReturn();
+    }
+    _isMoved = true;
+    _holdsPlaceholder = true;
+
+    SceneObject& placeholder = *_around.Placeholder;
+    placeholder.SetParent(Object().Parent(), Keep::LocalPlacement);
+    placeholder.SetSiblingIndex(Object().SiblingIndex());
+    placeholder.SetSize(Object().Size());
+    Object().SetParent(_around.CanvasUI.Get());
+    Object().SetSize(TileButtonSize);
+    _inHandPos = Object().LocalPosition();
+}
+
+void ButtonTile::ResetOldPos() {
+    if (std::exchange(_isMoved, false)) {
+        _return = Tweens::MoveLocal(Object(), _inHandPos, ReturnSeconds).Then([this] { SetSiblings(); });
+    }
+}
+
+void ButtonTile::FinishReturn() {
+    if (_return.IsRunning()) {
+        _return.Cancel();
+        Object().SetLocalPosition(_inHandPos);
+        SetSiblings();
+    }
+}
+
+void ButtonTile::SetSiblings() {
+    const SceneObject& placeholder = *_around.Placeholder;
+    Object().SetParent(placeholder.Parent());
+    Object().SetSiblingIndex(placeholder.SiblingIndex());
+    Object().SetSize(placeholder.Size());
+    ReleasePlaceholder();
+}
+
+void ButtonTile::ReleasePlaceholder() {
+    if (std::exchange(_holdsPlaceholder, false) && _around.Placeholder) {
+        _around.Placeholder->SetParent(_around.CanvasUI.Get(), Keep::LocalPlacement);
+    }
+}
+
+}  // namespace zezavedi::game

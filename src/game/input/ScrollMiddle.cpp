@@ -1,0 +1,84 @@
+#include "game/input/ScrollMiddle.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawOrder.h"
+#include "engine/ui/ScrollView.h"
+#include "game/input/TileButtons.h"
+
+namespace zezavedi::game {
+
+namespace {
+
+/// Within this many world units of an edge a tile shrinks, at most to this share of its size.
+constexpr float MaxDistance = 1.1F;
+constexpr float MinSize = 0.4F;
+/// Each change of size moves the other tiles, so without a tolerance the row would never come to rest.
+constexpr float SizeTolerance = 0.1F;
+
+float WorldX(const SceneObject& object) {
+    return Camera::Main()->ScreenToWorld(LocalToScreen(object, {})).x;
+}
+
+}  // namespace
+
+void ScrollController::AddTile(SceneObject& button) {
+    _buttons.emplace_back(button);
+    button.SetParent(&Object(), Keep::LocalPlacement);
+    button.SetSiblingIndex(static_cast<int>(Object().Children().size()) - 2);
+}
+
+void ScrollController::RemoveTile(const SceneObject& button) {
+    std::erase(_buttons, &button);
+}
+
+SceneObject* ScrollController::GetTile() const {
+    return Object().Children().empty() ? nullptr : Object().Children().front();
+}
+
+const std::vector<Ref<SceneObject>>& ScrollController::Buttons() {
+    std::erase_if(_buttons, [](const Ref<SceneObject>& button) { return !button; });
+    return _buttons;
+}
+
+float SizeFactorInRow(float fromLeft, float fromRight) {
+    return std::clamp((fromLeft < MaxDistance ? fromLeft : fromRight) / MaxDistance, MinSize, 1.0F);
+}
+
+ScrollMiddle::ScrollMiddle(ScrollView& scroller, SceneObject& leftLimit)
+    : _scroller(scroller), _leftLimit(leftLimit) {}
+
+void ScrollMiddle::OnCreate() {
+    _scroller->ValueChanged.Add(*this, [this](Vec2) { OnValueChange(); });
+}
+
+void ScrollMiddle::Enable() {
+    _scroller->Horizontal = true;
+    _shrinks = true;
+}
+
+void ScrollMiddle::Disable() {
+    _shrinks = false;
+    for (const Ref<SceneObject>& button : Buttons()) {
+        button->SetSize(TileButtonSize);
+    }
+}
+
+void ScrollMiddle::OnValueChange() {
+    if (!_shrinks) {
+        return;
+    }
+    const float left = WorldX(*_leftLimit);
+    const float right = 2 * Camera::Main()->Object().Position().x - left;
+    for (const Ref<SceneObject>& button : Buttons()) {
+        const float x = WorldX(*button);
+        const Vec2 size = TileButtonSize * SizeFactorInRow(x - left, right - x);
+        const bool isInRow = button->Parent() == &Object();
+        if (isInRow && std::abs(glm::length(size) - glm::length(button->Size())) > SizeTolerance) {
+            button->SetSize(size);
+        }
+    }
+}
+
+}  // namespace zezavedi::game

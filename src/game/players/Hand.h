@@ -1,0 +1,78 @@
+// The tiles that a seat holds, and the row of buttons that shows them.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/input/ButtonTile.h"
+#include "game/model/Tile.h"
+
+namespace zezavedi::game {
+
+class Board;
+class ScrollMiddle;
+class TileManager;
+
+/// Makes the button of a tile under a parent.
+using ButtonTemplate = std::function<ButtonTile&(Tile& piece, SceneObject& parent)>;
+
+class Hand : public Component {
+public:
+    void SetupManager(Board& board, TileManager& tileManager);
+    /// Deals the hand, or restores that of a saved round.
+    virtual void FillHand();
+
+    int Seat() const { return _seat; }
+    const std::vector<Ref<ButtonTile>>& Buttons() const { return _buttons; }
+    /// The tiles behind the buttons, in their order.
+    std::vector<Pips> ButtonPips() const;
+    /// The tiles as dealt and drawn. They outlast the buttons, to be counted when the round ends.
+    std::vector<Pips> PiecePips() const;
+
+    /// Takes a tile that has left the boneyard.
+    void DrawTile(Tile& tile);
+    /// Takes the boneyard's first tile, whose button appears once the boneyard's own has flown over. False
+    /// when there is none.
+    bool DrawTileCPU();
+
+    virtual void RemoveButton(ButtonTile& button);
+    void DisableButtons();
+    void DestroyAllButtons();
+    /// Suits the row to the number of tiles.
+    virtual void RefreshButtonsPositions() {}
+
+protected:
+    /// A new button waits under `canvasUI`, out of sight, until it is put into its row.
+    Hand(int seat, SceneObject& row, SceneObject& canvasUI, ButtonTemplate buttonTemplate);
+
+    SceneObject& Row() const { return *_row; }
+    virtual void PutInRow(ButtonTile& button) = 0;
+
+private:
+    ButtonTile& CreateButton(Tile& tile);
+
+    int _seat;
+    Ref<SceneObject> _row;
+    Ref<SceneObject> _canvasUI;
+    ButtonTemplate _buttonTemplate;
+    Ref<Board> _board;
+    Ref<TileManager> _tileManager;
+    std::vector<Ref<Tile>> _pieces;
+    std::vector<Ref<ButtonTile>> _buttons;
+};
+
+/// Face up, in a row that scrolls when it is long.
+class HandPlayer final : public Hand {
+public:
+    HandPlayer(ScrollMiddle& row, SceneObject& canvasUI, ButtonTemplate buttonTemplate);
+
+    void RemoveButton(ButtonTile& button) override;
+    void RefreshButtonsPositions() override;
+
+private:
+    void PutInRow(ButtonTile& button) override;
+
+    Ref<ScrollMiddle> _scroller;
+};
+
+}  // namespace zezavedi::game
