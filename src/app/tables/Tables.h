@@ -6,6 +6,7 @@
 namespace zezavedi {
 class Engine;
 struct ConfigurationClass;
+struct DebugPageRegistration;
 struct ModuleDeclaration;
 }  // namespace zezavedi
 
@@ -17,5 +18,6 @@ void RegisterScenes();
 void RegisterTemplates();
 std::vector<ModuleDeclaration> ModuleTable();
 std::vector<ConfigurationClass> ConfigurationTable();
+std::vector<DebugPageRegistration> DebugPageTable();
 
 }  // namespace zezavedi::app

@@ -1,0 +1,13 @@
+// Every page of the debug menu, in the order of its tab: the two with an order of their own, then the rest by
+// class name. A page may join only when all that it needs is in the table of modules.
+#include "debug/DebugPages.h"
+
+#include "app/tables/Tables.h"
+
+namespace zezavedi::app {
+
+std::vector<DebugPageRegistration> DebugPageTable() {
+    return {};
+}
+
+}  // namespace zezavedi::app
