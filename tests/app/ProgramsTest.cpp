@@ -73,14 +73,21 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
 }
 
 TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {
-    for (const int signal : {SIGKILL, SIGTERM}) {
+    for (const int signal : {SIGKILL, SIGTERM, SIGQUIT}) {
         Process first = Start(Driver);
         ASSERT_THAT(Ask(first, "advance 0.1"), HasSubstr(R"("ok":true)"));
         ExpectRefusal(Start(Driver), "Another copy");
         first.Signal(signal);
         EXPECT_THROW(first.ReadLine(), std::runtime_error);
-        EXPECT_EQ(first.Wait() == 0, signal == SIGTERM);
+        EXPECT_EQ(first.Wait() == 0, signal != SIGKILL);
     }
+}
+
+TEST_F(Programs, ABrokenDictionaryIsOnlyLogged) {
+    Write("texts/localization/de.json", "{");
+    Process driver = Start(Driver, {"--assets", Home.Path() / "texts"});
+    EXPECT_THAT(Ask(driver, "advance 0.1"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(driver.Errors(), HasSubstr("localization/de.json"));
 }
 
 TEST_F(Programs, TheSameSeedAndCommandsLeaveTheSameData) {

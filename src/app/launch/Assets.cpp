@@ -47,7 +47,10 @@ void CheckAssets(const std::vector<fs::path>& folders) {
         }
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             const fs::path& file = entry.path();
-            if (file.extension() == ".json" && supplied.insert(file.lexically_relative(folder)).second) {
+            const fs::path name = file.lexically_relative(folder);
+            // A broken dictionary is no reason not to play: English serves in its place.
+            if (file.extension() == ".json" && name.parent_path() != "localization" &&
+                supplied.insert(name).second) {
                 CheckJson(file);
             }
         }
