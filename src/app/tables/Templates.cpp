@@ -1,9 +1,12 @@
 // The templates that the game finds by their resource path.
 #include "app/tables/Tables.h"
 #include "engine/scene/Template.h"
+#include "style/LoadingScreen.h"
 
 namespace zezavedi::app {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    Templates::Register("LoadingScreen", style::BuildLoadingScreen);
+}
 
 }  // namespace zezavedi::app

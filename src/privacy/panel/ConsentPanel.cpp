@@ -36,14 +36,15 @@ OptInCountryView& AddOptInView(SceneObject& panel, const ConsentPanelTrimmings& 
     constexpr Insets TextMargins{Sizes::Padding, Sizes::Padding, Sizes::HeaderHeight + Sizes::Gap,
                                  AcceptLevel + Sizes::ButtonHeight + Sizes::Gap};
 
-    const auto [view, card] = AddView<OptInCountryView>(panel, "OptInView", HeaderHeight, CardHeight, trimmings);
+    const auto [view, card] =
+        AddView<OptInCountryView>(panel, "OptInView", HeaderHeight, CardHeight, trimmings);
     AddTitle(card, StringIds::GdprConsentAndPrivacy);
     view.DisclaimerText = AddDisclaimer(card, Fonts::Body.Sized(TextSize), Fill(TextMargins), trimmings);
     view.AcceptButton = AddButton(card, "Accept", StringIds::GdprAccept, Buttons::Primary,
                                   FromBottom(AcceptLevel, Sizes::ButtonHeight, Sizes::Padding));
     view.NonRelevantAdsButton =
-        AddButton(card, "NonRelevantAds", Caption::Key("qv_gdpr_consent_non_relevant_ads"), Buttons::Secondary,
-                  FromBottom(Sizes::Padding, Sizes::ButtonHeight, Sizes::Padding));
+        AddButton(card, "NonRelevantAds", Caption::Key("qv_gdpr_consent_non_relevant_ads"),
+                  Buttons::Secondary, FromBottom(Sizes::Padding, Sizes::ButtonHeight, Sizes::Padding));
     return view;
 }
 
@@ -62,8 +63,8 @@ OptOutCountryView& AddOptOutView(SceneObject& panel, const ConsentPanelTrimmings
                           .Add<LocalizedRichText>();
     view.AcceptButton = AddButton(card, "Play", Caption::Key("qv_consent_opt_out_play"), Buttons::Primary,
                                   FromBottom(ButtonLevel, Sizes::ButtonHeight, Sizes::Padding));
-    view.DisclaimerText = AddDisclaimer(card, Fonts::Small,
-                                        FromBottom(Sizes::Padding, DisclaimerHeight, Sizes::Padding), trimmings);
+    view.DisclaimerText = AddDisclaimer(
+        card, Fonts::Small, FromBottom(Sizes::Padding, DisclaimerHeight, Sizes::Padding), trimmings);
     return view;
 }
 

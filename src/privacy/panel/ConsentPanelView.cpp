@@ -54,7 +54,8 @@ void OptInCountryView::OnStart() {
 }
 
 void OptOutCountryView::OnStart() {
-    PromptText->SetLocalizationKey(OptOutPromptKey, OptOutPromptFallback, {LocalizationController::AppName()});
+    PromptText->SetLocalizationKey(OptOutPromptKey, OptOutPromptFallback,
+                                   {LocalizationController::AppName()});
     DisclaimerText->SetLocalizationKey(OptOutDisclaimerKey, OptOutDisclaimerFallback, LegalLinks());
 }
 
