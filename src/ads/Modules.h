@@ -5,6 +5,8 @@
 
 namespace zezavedi::ads {
 
+ModuleDeclaration DeclareAdsStats();
 ModuleDeclaration DeclareAdVisibilityBanManager();
+ModuleDeclaration DeclareMediationManager();
 
 }  // namespace zezavedi::ads

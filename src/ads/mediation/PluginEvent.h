@@ -1,0 +1,55 @@
+// An event that the plug-in's threads raise while the main thread adds and removes listeners.
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "core/runtime/ThreadManager.h"
+#include "engine/base/Event.h"
+
+namespace zezavedi::ads {
+
+/// Copies are the same event, so a callback that the plug-in keeps may hold one and outlive its source.
+template <class... Arguments>
+class PluginEvent {
+public:
+    void Add(const Owner& owner, typename Event<Arguments...>::Listener listener) {
+        const std::scoped_lock lock(_shared->Mutex);
+        _shared->Listeners.Add(owner, std::move(listener));
+    }
+
+    void Remove(const Owner& owner) {
+        const std::scoped_lock lock(_shared->Mutex);
+        _shared->Listeners.Remove(owner);
+    }
+
+    /// Calls the listeners on this thread.
+    void Raise(Arguments... arguments) const { Listeners().Raise(arguments...); }
+
+    /// Has the main thread call those who listen at this moment.
+    void Post(Arguments... arguments) const {
+        if (const Event<Arguments...> listeners = Listeners(); !listeners.IsEmpty()) {
+            ThreadManager::Instance().RunOnMainThread([=] { listeners.Raise(arguments...); });
+        }
+    }
+
+    /// For as long as the owner lives, posts `target` whenever this event is raised.
+    void RelayToMainThread(const Owner& owner, const PluginEvent& target) {
+        Add(owner, [target](Arguments... arguments) { target.Post(arguments...); });
+    }
+
+private:
+    struct Shared {
+        std::mutex Mutex;
+        Event<Arguments...> Listeners;
+    };
+
+    Event<Arguments...> Listeners() const {
+        const std::scoped_lock lock(_shared->Mutex);
+        return _shared->Listeners;
+    }
+
+    std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
+};
+
+}  // namespace zezavedi::ads
