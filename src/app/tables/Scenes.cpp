@@ -3,11 +3,18 @@
 
 #include "app/tables/Tables.h"
 #include "contracts/startup/NextSceneLoader.h"
+#include "game/scene/GameScene.h"
+#include "shell/flow/Loader.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace zezavedi::app {
 
 void RegisterScenes() {
     Scenes::Register("Start", BuildStartScene);
+    Scenes::Register(std::string(game::SceneNames::Consent), game::BuildConsentScene);
+    Scenes::Register(std::string(game::SceneNames::Preloader), game::BuildPreloaderScene);
+    Scenes::Register(std::string(game::SceneNames::Menu), game::BuildMenuScene);
+    Scenes::Register(std::string(game::SceneNames::Game), game::BuildGameScene);
 }
 
 }  // namespace zezavedi::app

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/model/PlayerConfiguration.h"
 #include "game/save/SaveLoad.h"
 #include "shell/flow/ButtonBackController.h"
 #include "shell/flow/Loader.h"
@@ -39,6 +40,8 @@ void PreloaderVessra::GoUp() {
 }
 
 void PreloaderVessra::LoadGame() {
+    // The mode played last and the one whose target was set last are stored apart, and may disagree.
+    ScoreLimit::Instance()->LoadModeScore(PlayerConfiguration::GetGameMode());
     ButtonBackController::Instance()->GoState(ScreensZezavedi::Game);
     Loader::Instance()->LoadGame();
 }

@@ -1,6 +1,7 @@
 #include "shell/menu/MenuButtons.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "game/flow/Game.h"
 #include "game/model/PlayerConfiguration.h"
 #include "game/save/SaveLoad.h"
@@ -42,9 +43,13 @@ void ButtonPlayModeVessra::CallQuestionToStartGame() {
         callbackNewGame();
         return;
     }
+    const auto giveUp = [this] {
+        // The live match has the rest of this frame, and must not move in it.
+        Tweens::CancelAll();
+        callbackNewGame();
+    };
     BridgeGameLib::ShowQuestionAlert("", L(StringIds::AskToContinueScore), L(StringIds::StartNew),
-                                     WhileAlive(*this, [this] { callbackNewGame(); }), L(StringIds::Cancel),
-                                     [] {});
+                                     WhileAlive(*this, giveUp), L(StringIds::Cancel), [] {});
 }
 
 void ButtonPlayModeVessra::callbackNewGame() {

@@ -16,7 +16,7 @@ using namespace style;
 
 namespace {
 
-constexpr float HeaderHeight = 150;
+constexpr float HeaderHeight = 116;
 
 /// The shade behind the scores.
 void AddHeaderStrip() {
