@@ -94,7 +94,7 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& pl
 Label& AddTitle(SceneObject& panel, const Caption& caption) {
     AddRule(panel, Sizes::HeaderHeight);
     return AddLabel(panel, "Title", caption, Fonts::Title,
-                    FromTop(0, Sizes::HeaderHeight, Sizes::CloseButton + 2 * Sizes::Gap));
+                    FromTop(0, Sizes::HeaderHeight, Sizes::CloseButton + 3 * Sizes::Gap));
 }
 
 }  // namespace zezavedi::style

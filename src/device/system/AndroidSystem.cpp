@@ -21,6 +21,7 @@ sdk::JavaObject NewResources(Phone& phone) {
 sdk::JavaObject NewActivity(Phone& phone) {
     return phone.DefineClass(ActivityClassName)
         .Method("getResources", [resources = NewResources(phone)] { return resources; })
+        .Method("moveTaskToBack", [](bool /*nonRoot*/) { return true; })
         .Method("runOnUiThread",
                 [](const Call& call, const sdk::JavaObject& runnable) {
                     call.Answer([runnable] { runnable.Call("run"); });

@@ -14,8 +14,8 @@ LegalUi& AddLegalPage(SceneObject& canvas) {
     legal.panelView = page.View;
     legal.backButton = page.Close;
 
-    AddPicture(page.Card, "Emblem", Icons::Shield, At(Anchor::Top, {0, -124}, {120, 120}), Colors::Gold);
-    SceneObject& rows = AddBox(page.Card, "Rows", FromTop(280, 0, 26));
+    AddPicture(page.Card, "Emblem", Icons::Shield, At(Anchor::Top, {0, -128}, {150, 150}), Colors::Gold);
+    SceneObject& rows = AddBox(page.Card, "Rows", FromTop(316, 0, 26));
     StackChildren(rows);
     const auto row = [&rows](const char* name, std::string_view icon, const Caption& caption) -> Button& {
         Button& button = AddRowButton(rows, name, icon, caption, Stacked());

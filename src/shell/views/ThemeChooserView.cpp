@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/LayoutGroups.h"
 #include "shell/themes/Layout.h"
 #include "shell/themes/ThemePopup.h"
@@ -10,7 +13,8 @@ using namespace style;
 
 namespace {
 
-constexpr Vec2 CellSize{130, 170};
+constexpr float CellHeight = 180;
+constexpr float Columns = 3;
 constexpr float CellSpacing = 16;
 
 SceneObject& BuildThemeItem(SceneObject* parent) {
@@ -40,11 +44,13 @@ SceneObject& BuildThemeItem(SceneObject* parent) {
 }  // namespace
 
 ThemePopup& AddThemeChooser(SceneObject& canvas, LayoutVessra& layout) {
-    // No darkening here: the player is choosing what lies behind.
+    // Hardly any darkening here: the player is choosing what lies behind.
     SceneObject& root = AddBox(canvas, "ThemeChooser");
     root.SetActive(false);
     AddBackdrop(root).SetAlpha(0.15F);
-    SceneObject& card = AddPanel(root, "Card", Centered({480, 508}, {0, -20}));
+    const float width = std::min(Sizes::DialogWidth, canvas.Size().x - Sizes::Padding);
+    const float cellWidth = std::floor((width - 2 * Sizes::Padding - (Columns - 1) * CellSpacing) / Columns);
+    SceneObject& card = AddPanel(root, "Card", Centered({width, 532}, {0, -24}));
     AddTitle(card, StringIds::Theme);
 
     auto& chooser = root.Add<ThemePopup>();
@@ -53,8 +59,8 @@ ThemePopup& AddThemeChooser(SceneObject& canvas, LayoutVessra& layout) {
     chooser.closeButton = AddCloseButton(card);
     OnClick(*chooser.closeButton);
     chooser.parentOfThemeViews = AddBox(card, "Themes", Fill({.Top = Sizes::HeaderHeight}));
-    chooser.parentOfThemeViews->Add<GridLayout>(
-        GridSettings{.CellSize = CellSize, .Spacing = Vec2(CellSpacing), .Alignment = Anchor::Center});
+    chooser.parentOfThemeViews->Add<GridLayout>(GridSettings{
+        .CellSize = {cellWidth, CellHeight}, .Spacing = Vec2(CellSpacing), .Alignment = Anchor::Center});
     return chooser;
 }
 

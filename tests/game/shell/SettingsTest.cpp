@@ -1,0 +1,117 @@
+#include "core/bus/Messages.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "game/input/ClickerInput.h"
+#include "game/shell/ShellTest.h"
+#include "shell/menu/LayoutVessraMenu.h"
+#include "shell/settings/Configurations.h"
+#include "shell/settings/Settings.h"
+#include "shell/themes/ThemePopup.h"
+
+namespace zezavedi::test {
+
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ShellSettings = ShellTest;
+
+TEST_F(ShellSettings, OptionsTakeEffectAtOnceAndSurviveARelaunch) {
+    Launch();
+    Tap("OpenSettings");
+    std::vector<std::string> clips;
+    Audio::Started().Add(Scope, [&clips](const std::string& clip) { clips.push_back(clip); });
+    const auto& announced = Collect<SoundStateChanged>();
+
+    Tap("ScoreHint");
+    Tap("Sound");
+    Tap("Matching");
+    Tap("Matching");
+    EXPECT_THAT(clips, ElementsAre("sounds/click.wav"));
+    EXPECT_THAT(announced, ElementsAre(testing::Field(&SoundStateChanged::IsOn, false)));
+
+    Relaunch();
+    StartPreloader();
+    const auto& atLaunch = Collect<SoundStateChanged>();
+    Advance(0.2);
+    const Configurations& options = *Configurations::Instance();
+    EXPECT_FALSE(options.IsScoreHintEnabled());
+    EXPECT_TRUE(options.IsHandMatchingTilesEnabled());
+    EXPECT_THAT(atLaunch, ElementsAre(testing::Field(&SoundStateChanged::IsOn, false)));
+}
+
+TEST_F(ShellSettings, AChosenThemeShowsAtOnceAndInLaterScenes) {
+    Launch();
+    Tap("OpenSettings");
+    Tap("Theme");
+    EXPECT_THAT(Ads().ReasonsAgainst(AdType::Mrec), ElementsAre("ThemesPopup"));
+    const std::vector<ThemeItemView*> items = Scenes::FindAll<ThemeItemView>();
+    ASSERT_EQ(items.size(), ShippedThemes().size());
+
+    User.Tap(items[2]->Object());
+    EXPECT_EQ(Ui::Find("Cloth").Image, "midnight");
+    EXPECT_EQ(Ui::Find("Separator").Object->Get<Image>()->GetColor(),
+              ShippedThemes()[2].SeparatorColorMainMenu);
+    EXPECT_TRUE(Ui::Find("Badge").Object->IsWithin(items[2]->Object()));
+
+    // The chooser goes with its scene, and must take its ban along.
+    Scenes::Load("GameVessra");
+    Advance(1);
+    EXPECT_THAT(Ads().ReasonsAgainst(AdType::Mrec), IsEmpty());
+    EXPECT_EQ(Ui::Find("Cloth").Image, "midnight");
+    EXPECT_EQ(Bus().TryRequest<ThemeUpdatedEvent>()->ThemeData, ShippedThemes()[2]);
+}
+
+TEST_F(ShellSettings, AThemeIndexOutsideTheListMeansTheFirstTheme) {
+    for (const int index : {-1, 99}) {
+        Relaunch();
+        Preferences::SetInt("CurrentLayoutVessra", index);
+        Launch();
+        EXPECT_EQ(Ui::Find("Cloth").Image, "felt");
+        EXPECT_EQ(Bus().TryRequest<ThemeUpdatedEvent>()->ThemeData, ShippedThemes()[0]);
+        Scenes::Find<LayoutVessra>()->SwitchBackgroundTo(index);
+        EXPECT_EQ(LayoutVessra::CurrentLayout(), 0);
+    }
+}
+
+TEST_F(ShellSettings, TheThemeChooserKeepsTapsOffTheTable) {
+    LaunchIntoMatch();
+    Tap("OpenSettings");
+    Tap("Theme");
+    EXPECT_TRUE(ClickerInput::Instance()->DisableField());
+    Tap("Close");
+    EXPECT_FALSE(ClickerInput::Instance()->DisableField());
+    EXPECT_EQ(Navigation(), ScreensZezavedi::Game);
+}
+
+TEST_F(ShellSettings, APictureIsRevealedAtOneSpeedAndThenTheMenuIsStill) {
+    Launch();
+    Image& picture = *Scenes::Find<LayoutVessraMenu>()->Modes[0].Picture;
+    CrayonMaterialAnimation::Instance()->AnimateMaterial(&picture);
+    const float before = picture.Cutoff();
+    RunFrames(100);
+    EXPECT_NEAR(before - picture.Cutoff(), 0.1, 1e-4);
+
+    Advance(11);
+    EXPECT_NEAR(picture.Cutoff(), 0.34, 0.002);
+    Screen::TakeInvalidation();
+    RunFrames(5);
+    EXPECT_FALSE(Screen::TakeInvalidation());
+}
+
+TEST_F(ShellSettings, TheLegalPageOpensTheConfiguredLinks) {
+    Launch();
+    Tap("OpenSettings");
+    Tap("Legal");
+    EXPECT_FALSE(Ui::Sees("ConsentForm") || Ui::Sees("TargetedAds"));
+    Tap("Terms");
+    Tap("Privacy");
+    EXPECT_THAT(Calls.To("Application"),
+                ElementsAre(testing::HasSubstr("/terms"), testing::HasSubstr("/privacy")));
+}
+
+}  // namespace
+
+}  // namespace zezavedi::test
