@@ -52,18 +52,6 @@ std::optional<Color> ParseHexColor(std::string_view digits) {
     return Color::Hex(*rgba >> 8U, static_cast<float>(*rgba & 0xFFU) / 255);
 }
 
-std::optional<Color> ParseColor(std::string_view value) {
-    if (value.starts_with('#')) {
-        return ParseHexColor(value.substr(1));
-    }
-    for (const auto& [name, rgb] : NamedColors) {
-        if (IsWord(value, name)) {
-            return Color::Hex(rgb);
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<float> ParseSize(std::string_view value, float baseSize) {
     const bool relative = value.starts_with('+') || value.starts_with('-');
     const bool percent = value.ends_with('%');
@@ -193,6 +181,18 @@ private:
 };
 
 }  // namespace
+
+std::optional<Color> ParseColor(std::string_view value) {
+    if (value.starts_with('#')) {
+        return ParseHexColor(value.substr(1));
+    }
+    for (const auto& [name, rgb] : NamedColors) {
+        if (IsWord(value, name)) {
+            return Color::Hex(rgb);
+        }
+    }
+    return std::nullopt;
+}
 
 std::string StyledText::Plain() const {
     std::string plain;

@@ -44,6 +44,9 @@ struct StyledText {
     std::string Plain() const;
 };
 
+/// A colour in HTML notation: a name, or a hash sign and 3, 4, 6 or 8 hexadecimal digits.
+std::optional<Color> ParseColor(std::string_view value);
+
 /// Any input is accepted: what is not a well-formed, known tag is text.
 StyledText ParseText(std::string_view text, const TextStyle& style);
 

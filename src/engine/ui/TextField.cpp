@@ -29,6 +29,12 @@ bool IsControl(char32_t code) {
     return code < ' ' || code == '\x7F';
 }
 
+bool IsOfType(char character, ContentType type) {
+    const bool isOfInteger = (character >= '0' && character <= '9') || character == '-';
+    return type == ContentType::Standard || isOfInteger ||
+           (type == ContentType::DecimalNumber && character == '.');
+}
+
 std::size_t CountCodePoints(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCodePoint));
 }
@@ -104,7 +110,9 @@ void TextField::OnDeselect() {
 }
 
 void TextField::OnText(std::string_view text) {
-    Replace(_caret, _caret, Acceptable(text, _text));
+    std::string typed(text);
+    std::erase_if(typed, [this](char character) { return !IsOfType(character, _contentType); });
+    Replace(_caret, _caret, Acceptable(typed, _text));
 }
 
 void TextField::OnKey(EditKey key) {

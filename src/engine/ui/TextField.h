@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/ui/ContentType.h"
 #include "engine/ui/Selectable.h"
 
 namespace zezavedi {
@@ -30,6 +31,8 @@ public:
 
     /// In code points; 0 means no limit.
     void SetCharacterLimit(std::size_t limit);
+    /// It bears on what is typed from now on.
+    void SetContentType(ContentType type) { _contentType = type; }
     bool IsEditing() const { return _editing; }
 
 private:
@@ -53,6 +56,7 @@ private:
     Ref<SceneObject> _placeholder;
     Ref<Image> _caretImage;
     LineMode _mode;
+    ContentType _contentType = ContentType::Standard;
     std::string _text;
     std::size_t _caret = 0;
     std::size_t _limit = 0;
