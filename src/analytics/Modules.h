@@ -8,5 +8,8 @@ namespace zezavedi::analytics {
 ModuleDeclaration DeclareGroupAndSampleFilter();
 ModuleDeclaration DeclareGroupFiltering();
 ModuleDeclaration DeclareSampleFiltering();
+ModuleDeclaration DeclareVantor();
+ModuleDeclaration DeclareVantorGeneralAdapter();
+ModuleDeclaration DeclareVantorHollinEventBridge();
 
 }  // namespace zezavedi::analytics

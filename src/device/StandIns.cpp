@@ -1,5 +1,6 @@
 // What is installed on the simulated phone, in order. A stand-in may use those above it.
 #include "device/Phone.h"
+#include "device/plugins/AdvertisingIdHelper.h"
 #include "device/plugins/AlertPlugin.h"
 #include "device/plugins/OlderPlugins.h"
 #include "device/plugins/RatingPlugin.h"
@@ -16,6 +17,7 @@ void AddStandIns(Phone& phone) {
     phone.Add<InstalledApps>();
     phone.Add<SystemBars>();
     phone.Add<NativeUtility>();
+    phone.Add<AdvertisingIdHelper>();
     phone.Add<AlertPlugin>();
     phone.Add<RatingPlugin>();
     phone.Add<OlderPlugins>();

@@ -18,7 +18,8 @@ constexpr const char* Python = "/usr/bin/python3";
 std::vector<nlohmann::json> Received(const std::filesystem::path& folder) {
     std::vector<nlohmann::json> entries;
     std::ifstream file(folder / "received.jsonl");
-    for (std::string line; std::getline(file, line);) {
+    // A line without its end is still being written.
+    for (std::string line; std::getline(file, line) && !file.eof();) {
         entries.push_back(nlohmann::json::parse(line));
     }
     return entries;
@@ -32,6 +33,11 @@ LoopbackServer::LoopbackServer(const std::string& kind, const std::string& user,
     setenv("no_proxy", "*", 1);
 }
 
+void LoopbackServer::Command(const std::string& line) {
+    _process.WriteLine(line);
+    _process.ReadLine();
+}
+
 HttpsServer::HttpsServer() : LoopbackServer("https") {
     Reply(200);
 }
@@ -42,6 +48,25 @@ std::string HttpsServer::Url(std::string_view path) const {
 
 void HttpsServer::Reply(int status, const std::string& body) {
     Files::WriteDurably(Folder() / "reply.json", nlohmann::json{{"status", status}, {"body", body}}.dump());
+}
+
+void HttpsServer::SetCondition(ServerCondition condition) {
+    constexpr const char* Names[] = {"up", "down", "slow", "cutting"};
+    Command(Names[static_cast<int>(condition)]);
+}
+
+void HttpsServer::RequireChecksum(const std::string& key) {
+    Files::WriteDurably(Folder() / "checksum.key", key);
+}
+
+std::vector<std::string> HttpsServer::Accepted() const {
+    std::vector<std::string> bodies;
+    for (const nlohmann::json& entry : Received(Folder())) {
+        if (entry["accepted"]) {
+            bodies.push_back(entry["body"]);
+        }
+    }
+    return bodies;
 }
 
 std::vector<HttpRequest> HttpsServer::Requests() const {

@@ -24,6 +24,8 @@ protected:
                             const std::string& password = {});
 
     const std::filesystem::path& Folder() const { return _folder.Path(); }
+    /// Returns once the server has acted on it.
+    void Command(const std::string& line);
 
 private:
     TemporaryFolder _folder;
@@ -37,6 +39,16 @@ public:
     SilentServer() : LoopbackServer("silent") {}
 };
 
+enum class ServerCondition {
+    Up,
+    /// It refuses connections.
+    Down,
+    /// It reads a request, and has no answer for as long as the client waits.
+    Slow,
+    /// It reads a request and hangs up.
+    Cutting,
+};
+
 class HttpsServer : public LoopbackServer {
 public:
     HttpsServer();
@@ -44,8 +56,15 @@ public:
     std::string Url(std::string_view path = "/") const;
     /// How requests are answered from now on; at first with 200 and no body.
     void Reply(int status, const std::string& body = {});
+    void SetCondition(ServerCondition condition);
+    /// From now on a request gets 401 unless its "checksum" header is the HMAC-SHA1 of its body under this key,
+    /// as the server computes it.
+    void RequireChecksum(const std::string& key);
+
     /// Each with its path for a URL.
     std::vector<HttpRequest> Requests() const;
+    /// The bodies of the requests that were answered with 2xx.
+    std::vector<std::string> Accepted() const;
 };
 
 enum class Encryption { StartTls, None };

@@ -4,11 +4,15 @@
 
 It makes FOLDER/certificate.pem, prints its port, and serves until its input ends. Whatever it receives is
 appended to FOLDER/received.jsonl before it answers. FOLDER/reply.json says how HTTPS requests are answered.
+With FOLDER/checksum.key, a request whose "checksum" header is not the body's HMAC-SHA1 is answered with 401.
+Each line of input is the HTTPS server's condition from then on (up, down, slow or cutting), and is echoed.
 """
 
 import asyncio
+import base64
 import email
 import email.policy
+import hmac
 import http.server
 import json
 import pathlib
@@ -43,10 +47,25 @@ class HttpHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
 
+    def reply_to(self, body):
+        key = folder / "checksum.key"
+        if key.exists():
+            checksum = base64.b64encode(hmac.digest(key.read_bytes(), body, "sha1")).decode()
+            if self.headers.get("checksum") != checksum:
+                return dict(status=401, body="Wrong checksum")
+        return json.loads((folder / "reply.json").read_text(encoding="utf-8"))
+
     def answer(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
-        record(method=self.command, path=self.path, headers=self.headers.items(), body=body.decode())
-        reply = json.loads((folder / "reply.json").read_text(encoding="utf-8"))
+        condition, reply = self.server.site.condition, self.reply_to(body)
+        if condition != "down":
+            record(method=self.command, path=self.path, headers=self.headers.items(), body=body.decode(),
+                   accepted=condition == "up" and reply["status"] // 100 == 2)
+        if condition == "slow":
+            self.rfile.read()
+        if condition != "up":
+            self.close_connection = True
+            return
         text = reply["body"].encode()
         self.send_response(reply["status"])
         self.send_header("Location", "/elsewhere")
@@ -65,10 +84,31 @@ class MailHandler:
         return "250 OK"
 
 
-def serve_https(listener):
-    server = http.server.ThreadingHTTPServer(listener.getsockname(), HttpHandler, bind_and_activate=False)
-    server.socket = tls_context().wrap_socket(listener, server_side=True)
-    return server.serve_forever
+class HttpsSite:
+    """While it is down nothing listens on its port, which a socket that is only bound keeps for it."""
+
+    def __init__(self):
+        self.reservation = socket.socket()
+        self.reservation.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.reservation.bind(("127.0.0.1", 0))
+        self.port = self.reservation.getsockname()[1]
+        self.context = tls_context()
+        self.server = None
+        self.set_condition("up")
+
+    def set_condition(self, condition):
+        self.condition = condition
+        if condition == "down" and self.server:
+            self.server.shutdown()
+            self.server.socket.close()
+            self.server = None
+        elif condition != "down" and not self.server:
+            address = ("127.0.0.1", self.port)
+            self.server = http.server.ThreadingHTTPServer(address, HttpHandler, bind_and_activate=False)
+            self.server.socket.close()
+            self.server.socket = self.context.wrap_socket(socket.create_server(address), server_side=True)
+            self.server.site = self
+            threading.Thread(target=self.server.serve_forever, args=[0.02], daemon=True).start()
 
 
 def serve_smtp(listener):
@@ -90,12 +130,17 @@ def serve_smtp(listener):
 
 
 def main():
+    if kind == "https":
+        site = HttpsSite()
+        print(site.port, flush=True)
+        for line in sys.stdin:
+            site.set_condition(line.strip())
+            print(site.condition, flush=True)
+        return
     listener = socket.create_server(("127.0.0.1", 0))
-    port = listener.getsockname()[1]
     if kind != "silent":
-        serve = serve_https(listener) if kind == "https" else serve_smtp(listener)
-        threading.Thread(target=serve, daemon=True).start()
-    print(port, flush=True)
+        threading.Thread(target=serve_smtp(listener), daemon=True).start()
+    print(listener.getsockname()[1], flush=True)
     sys.stdin.read()
 
 

@@ -46,6 +46,9 @@ std::vector<ModuleDeclaration> ModuleTable() {
         DeclareStatusBar(),
         DeclareTestDevice(),
         engagement::DeclareUserDistractionsModule(),
+        analytics::DeclareVantor(),
+        analytics::DeclareVantorGeneralAdapter(),
+        analytics::DeclareVantorHollinEventBridge(),
     };
 }
 

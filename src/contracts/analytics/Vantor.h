@@ -19,8 +19,15 @@ struct VantorConfiguration : AConfigurationScriptable {
     Secret ProdHMacKey;
     Secret StagingApiKey;
     Secret StagingHMacKey;
+
+    /// What follows the API key in the ingestion host's name.
+    std::string DomainSuffix;
+    /// Without one the client sends no metrics about itself.
+    std::string MetricsHost;
+    /// A PEM file of the authorities to trust in place of the system's.
+    std::string TrustedCa;
 };
 ZZ_RECORD(VantorConfiguration, (AConfigurationScriptable),
-          (Environment, ProdApiKey, ProdHMacKey, StagingApiKey, StagingHMacKey));
+          (Environment, ProdApiKey, ProdHMacKey, StagingApiKey, StagingHMacKey, DomainSuffix, MetricsHost, TrustedCa));
 
 }  // namespace zezavedi

@@ -29,9 +29,18 @@ sdk::JavaObject NewActivity(Phone& phone) {
         .NewInstance();
 }
 
+void DefineProcessor(Phone& phone) {
+    const Section processor = phone.Profile().Child("processor");
+    phone.DefineClass("android.os.Build").StaticField("CPU_ABI", processor.Text("type"));
+    JavaClassDefinition& runtime = phone.DefineClass("java.lang.Runtime");
+    runtime.Static("getRuntime", [&runtime] { return runtime.NewInstance(); })
+        .Method("availableProcessors", [cores = processor.Int("cores")] { return cores; });
+}
+
 }  // namespace
 
 AndroidSystem::AndroidSystem(Phone& phone) {
+    DefineProcessor(phone);
     phone.DefineClass("android.os.Build$VERSION").StaticField("SDK_INT", phone.Profile().ApiLevel);
     phone.DefineClass(sdk::HostActivityClassName).StaticField("currentActivity", NewActivity(phone));
 }

@@ -5,8 +5,8 @@
 
 namespace zezavedi {
 
-BackgroundWriter::BackgroundWriter(std::filesystem::path file)
-    : _file(std::move(file)), _thread([this] { Run(); }) {}
+BackgroundWriter::BackgroundWriter(std::filesystem::path file, Report report)
+    : _file(std::move(file)), _report(std::move(report)), _thread([this] { Run(); }) {}
 
 BackgroundWriter::~BackgroundWriter() {
     {
@@ -53,13 +53,18 @@ void BackgroundWriter::Run() {
 }
 
 bool BackgroundWriter::Write(const Content& content) const {
+    std::exception_ptr error;
     try {
         Files::WriteDurably(_file, content());
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("Could not write {}: {}", _file.filename().string(), error.what());
-        return false;
+    } catch (const std::exception&) {
+        error = std::current_exception();
     }
+    if (_report) {
+        _report(error);
+    } else if (error) {
+        Log::Error("Could not write {}: {}", _file.filename().string(), MessageOf(error));
+    }
+    return !error;
 }
 
 }  // namespace zezavedi

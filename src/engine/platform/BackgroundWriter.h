@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -14,12 +15,15 @@ class BackgroundWriter {
 public:
     /// Produces the file's bytes, on the writer's thread.
     using Content = std::function<std::string()>;
+    /// Hears of each write, on the writer's thread; the error is null if it succeeded.
+    using Report = std::function<void(const std::exception_ptr& error)>;
 
-    explicit BackgroundWriter(std::filesystem::path file);
+    /// Without a report, a write that fails is logged.
+    explicit BackgroundWriter(std::filesystem::path file, Report report = {});
     /// Finishes what has been submitted.
     ~BackgroundWriter();
 
-    /// Takes the place of content that is still waiting. A write that fails is logged.
+    /// Takes the place of content that is still waiting.
     void Submit(Content content);
     /// Waits for everything submitted, and tells whether the last write succeeded.
     bool Wait();
@@ -30,6 +34,7 @@ private:
     bool Write(const Content& content) const;
 
     const std::filesystem::path _file;
+    const Report _report;
     std::mutex _mutex;
     std::condition_variable _changed;
     Content _waiting;

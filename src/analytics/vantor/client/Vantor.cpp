@@ -1,0 +1,177 @@
+#include "analytics/vantor/client/Vantor.h"
+
+#include "analytics/vantor/contents/ServerContentPersistence.h"
+#include "analytics/vantor/metrics/VantorDatadogReporter.h"
+#include "analytics/vantor/support/Endpoints.h"
+#include "analytics/vantor/support/VantorLogger.h"
+#include "core/util/time/DateTime.h"
+#include "engine/platform/Preferences.h"
+#include "engine/runtime/Application.h"
+#include "engine/tween/Tween.h"
+
+namespace zezavedi::analytics::corvanta {
+namespace {
+
+constexpr std::size_t EventsPerPackage = 20;
+constexpr float TransmissionIntervalSeconds = 5;
+constexpr std::string_view HasRunKey = "KXVantorFR";
+
+bool IsVipEvent(std::string_view type) {
+    return type == "init" || type == "client_init";
+}
+
+}  // namespace
+
+Vantor& Vantor::Instance() {
+    return PerLaunch<Vantor>();
+}
+
+Vantor::Vantor()
+    : _firstRunOnCurrentDevice(Preferences::GetInt(HasRunKey) == 0), _file(Application::Info().DataFolder) {
+    if (_firstRunOnCurrentDevice) {
+        Preferences::SetInt(HasRunKey, 1);
+    }
+}
+
+Vantor::~Vantor() = default;
+
+void Vantor::Setup(EnvironmentProperties environment) {
+    _environmentProperties = std::move(environment);
+    if (std::exchange(_isSetup, true)) {
+        return;
+    }
+    VantorDatadogReporter::Instance().SendCounterMetric("tech_init", SampleRate::TenPercent);
+    _serverContentPersistence =
+        std::make_unique<ServerContentPersistence>(Application::Info().DataFolder, UserId());
+    VantorLogger::Info("Vantor setup performed");
+}
+
+void Vantor::Start() {
+    if (!_isSetup) {
+        VantorLogger::Error("Vantor not initialized, cannot start");
+        return;
+    }
+    VantorLogger::Info("Vantor starting");
+    if (std::exchange(_started, true)) {
+        VantorLogger::Warning("Vantor was already started, exiting");
+        return;
+    }
+    _file.LoadInto(_events, _environmentProperties, !_firstRunOnCurrentDevice);
+    ControlTimer();
+    VantorLogger::Info("Vantor started");
+}
+
+void Vantor::Stop() {
+    VantorLogger::Info("Vantor stopping");
+    if (!std::exchange(_started, false)) {
+        VantorLogger::Warning("Vantor was already stopped, exiting");
+        return;
+    }
+    ControlTimer();
+    _file.SaveFrom(_events);
+    VantorLogger::Info("Vantor stopped");
+}
+
+void Vantor::Close() {
+    _closed = true;
+    _transmitter.EndTransfers();
+    if (_started) {
+        Stop();
+    } else if (!_events.empty()) {
+        _file.SaveFrom(_events);
+    }
+}
+
+void Vantor::SetUserId(std::string userId) {
+    _isPendingUserId = userId == PendingUserIdTag;
+    _globalParameters.UserId = std::move(userId);
+    ControlTimer();
+    if (_serverContentPersistence) {
+        _serverContentPersistence->OnUserIdChanged(UserId());
+    }
+}
+
+bool Vantor::Queue(const std::string& type, const std::string& json) {
+    VantorLogger::Info("Posting event {} {} to the queue", type, json);
+    std::optional<QueuedEvent> event = CreateEvent(type, json);
+    if (!event) {
+        VantorLogger::Error("Failed to create event {} {}! Queue failed", type, json);
+        return false;
+    }
+    if (IsVipEvent(type) && !_isPendingUserId && !_closed) {
+        Transmit({std::move(*event)});
+        return true;
+    }
+    _events.push_back(std::move(*event));
+    if (_closed) {
+        _file.SaveFrom(_events);
+    }
+    return true;
+}
+
+void Vantor::TransmitWithResponse(const std::string& type, const std::string& json,
+                                  const TransmitResponseCallback& callback) {
+    const auto fail = [&](TransmitResponseError error) {
+        if (callback) {
+            callback({error});
+        }
+    };
+    std::optional<QueuedEvent> event = CreateEvent(type, json);
+    if (!event) {
+        VantorLogger::Error("Failed to create event {} {}! TransmitWithResponse failed", type, json);
+        fail(TransmitResponseError::FailedToCreateEventBeforeTransmitting);
+    } else if (_isPendingUserId) {
+        VantorLogger::Info("User id is pending, going to queue instead of transmit {} {}.", type, json);
+        _events.push_back(std::move(*event));
+        fail(TransmitResponseError::FailedToTransmitPendingUserId);
+    } else {
+        Transmit({std::move(*event)}, callback);
+    }
+}
+
+bool Vantor::ShouldQueue(unsigned percentage) {
+    return IsInSample(_randomGenerator, percentage);
+}
+
+std::optional<QueuedEvent> Vantor::CreateEvent(const std::string& type, const std::string& json) const {
+    if (!_globalParameters.SessionId || _globalParameters.SessionId->empty()) {
+        CountMissingKey("session_id");
+    }
+    if (_environmentProperties.HmacKey.IsEmpty()) {
+        CountMissingKey("hmac_key");
+    }
+    if (_environmentProperties.ApiKey.IsEmpty()) {
+        CountMissingKey("api_key");
+        VantorLogger::Error("Failed to create event {}. Api key was not set", type);
+        return std::nullopt;
+    }
+    if (json.find('{') == std::string::npos) {
+        VantorLogger::Error("Failed to create event {}. The event does not contain a JSON object", type);
+        return std::nullopt;
+    }
+    return QueuedEvent{_globalParameters.Serialize(), type, json, _environmentProperties,
+                       DateTime::UtcNow().Ticks()};
+}
+
+void Vantor::Transmit(Package package, TransmitResponseCallback callback) {
+    const std::string url =
+        "https://" + _environmentProperties.ApiKey.Reveal() + Endpoints::Current().DomainSuffix;
+    _transmitter.Transmit(std::move(package), url, UserId(), std::move(callback));
+}
+
+void Vantor::ControlTimer() {
+    _timer.Renew();
+    if (_started && !_isPendingUserId) {
+        Tweens::Shielded(
+            Tweens::After(_timer, TransmissionIntervalSeconds, [this] { TimerExpired(); }).Unscaled());
+    }
+}
+
+void Vantor::TimerExpired() {
+    ControlTimer();
+    if (Package package = TakePackage(_events, EventsPerPackage); !package.empty()) {
+        Transmit(std::move(package));
+    }
+}
+
+}  // namespace zezavedi::analytics::corvanta

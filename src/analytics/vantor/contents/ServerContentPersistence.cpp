@@ -1,0 +1,138 @@
+#include "analytics/vantor/contents/ServerContentPersistence.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/vantor/support/EventDispatcher.h"
+#include "analytics/vantor/support/VantorLogger.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+namespace zezavedi::analytics::corvanta {
+namespace {
+
+constexpr std::string_view FileName = "SCP.data";
+
+// The answer to this event is the user's whole set of contents; any other only adds to it.
+constexpr const char* EventThatClearsPersistence = "client_init";
+
+void ReportSave(const std::exception_ptr& error) {
+    if (error) {
+        VantorLogger::Error("Server content list serialization failed: {}", MessageOf(error));
+    } else {
+        VantorLogger::Info("Server contents saved to persistent storage");
+    }
+}
+
+// Takes a copy, since a listener may change the store.
+void DispatchAll(const std::vector<ServerContent> contents) {
+    for (const ServerContent& content : contents) {
+        content.Dispatch();
+    }
+}
+
+}  // namespace
+
+ServerContentPersistence::ServerContentPersistence(const std::filesystem::path& folder,
+                                                   std::string currentUserId)
+    : _currentUserId(std::move(currentUserId)), _writer(folder / FileName, ReportSave) {
+    Load(folder / FileName);
+    EventDispatcher::GlobalInstance().Subscribe<ServerResponse>(
+        ServerResponse::EventDispatcherEventName, *this,
+        [this](const ServerResponse& response) { OnServerResponse(response); });
+}
+
+void ServerContentPersistence::OnUserIdChanged(std::string userId) {
+    _currentUserId = std::move(userId);
+    Save();
+    if (!_currentUserId.empty()) {
+        DispatchAll(ContentsOf(_currentUserId));
+    }
+}
+
+void ServerContentPersistence::OnServerResponse(const ServerResponse& response) {
+    if (response.UserId.empty()) {
+        VantorLogger::Error("UserId cannot be null or empty on Server Response!");
+        return;
+    }
+    if (response.OriginClientEvents.contains(EventThatClearsPersistence)) {
+        std::ranges::for_each(ContentsOf(response.UserId), &ServerContent::Deactivate);
+    }
+    for (const ServerContent& content : response.Contents) {
+        Store(response.UserId, content);
+    }
+    RemoveDeactivated(response.UserId);
+    Save();
+}
+
+std::vector<ServerContent>& ServerContentPersistence::ContentsOf(const std::string& userId) {
+    const auto user = std::ranges::find(_users, userId, &User::Id);
+    return user != _users.end() ? user->Contents : _users.emplace_back(User{userId, {}}).Contents;
+}
+
+void ServerContentPersistence::Store(const std::string& userId, const ServerContent& content) {
+    std::vector<ServerContent>& contents = ContentsOf(userId);
+    const auto same =
+        std::ranges::find_if(contents, [&](const ServerContent& kept) { return kept.IsSameContent(content); });
+    if (same == contents.end()) {
+        contents.push_back(content);
+    } else {
+        same->OverrideContent(content.Content());
+    }
+    if (userId == _currentUserId) {
+        content.Dispatch();
+    }
+}
+
+void ServerContentPersistence::RemoveDeactivated(const std::string& userId) {
+    std::vector<ServerContent>& contents = ContentsOf(userId);
+    const auto inactive = std::stable_partition(contents.begin(), contents.end(),
+                                                [](const ServerContent& kept) { return kept.Active(); });
+    std::vector<ServerContent> removed(inactive, contents.end());
+    contents.erase(inactive, contents.end());
+    DispatchAll(std::move(removed));
+}
+
+void ServerContentPersistence::Load(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (std::error_code ignored; !text && !exists(file, ignored)) {
+        VantorLogger::Warning("{} not found! ignore this message if it's the first time running Vantor",
+                              file.string());
+        return;
+    }
+    if (!text) {
+        VantorLogger::Error("Error deserializing Vantor server contents: The file cannot be read.");
+        return;
+    }
+    const Json users = VantorJson::Read(*text);
+    if (!users.is_object()) {
+        VantorLogger::Error("Failed to deserialize Vantor server contents!");
+        return;
+    }
+    for (const auto& user : users.items()) {
+        for (const Json& element : user.value().is_array() ? user.value() : Json::array()) {
+            if (const auto content =
+                    element.is_object() ? ServerContentFactory::FromDictionary(element) : std::nullopt) {
+                Store(user.key(), *content);
+            }
+        }
+    }
+}
+
+void ServerContentPersistence::Save() {
+    if (Preferences::IsSealed()) {
+        return;
+    }
+    _writer.Submit([users = _users] {
+        Json all = Json::object();
+        for (const User& user : users) {
+            for (const ServerContent& content : user.Contents) {
+                all[user.Id].push_back(content.ToDictionary());
+            }
+        }
+        return VantorJson::Write(all);
+    });
+}
+
+}  // namespace zezavedi::analytics::corvanta
