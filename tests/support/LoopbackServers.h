@@ -57,8 +57,8 @@ public:
     /// How requests are answered from now on; at first with 200 and no body.
     void Reply(int status, const std::string& body = {});
     void SetCondition(ServerCondition condition);
-    /// From now on a request gets 401 unless its "checksum" header is the HMAC-SHA1 of its body under this key,
-    /// as the server computes it.
+    /// From now on a request gets 401 unless its "checksum" header is the HMAC-SHA1 of its body under this
+    /// key, as the server computes it.
     void RequireChecksum(const std::string& key);
 
     /// Each with its path for a URL.

@@ -28,6 +28,7 @@ struct VantorConfiguration : AConfigurationScriptable {
     std::string TrustedCa;
 };
 ZZ_RECORD(VantorConfiguration, (AConfigurationScriptable),
-          (Environment, ProdApiKey, ProdHMacKey, StagingApiKey, StagingHMacKey, DomainSuffix, MetricsHost, TrustedCa));
+          (Environment, ProdApiKey, ProdHMacKey, StagingApiKey, StagingHMacKey, DomainSuffix, MetricsHost,
+           TrustedCa));
 
 }  // namespace zezavedi

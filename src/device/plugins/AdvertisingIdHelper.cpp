@@ -25,7 +25,8 @@ AdvertisingIdHelper::AdvertisingIdHelper(Phone& phone) {
     const Section settings = phone.Profile().Child("advertising");
     const bool isLimited = settings.Bool("limitTracking");
     phone.DefineClass("com.corvanta.vantor.Autofill")
-        .Static("isAdTrackingEnabled", Answering("adTrackingState", isLimited ? "disabled" : "enabled", "exception"))
+        .Static("isAdTrackingEnabled",
+                Answering("adTrackingState", isLimited ? "disabled" : "enabled", "exception"))
         .Static("getAdvertisingId",
                 Answering("advertisingId", settings.Text("id", isLimited ? LimitedId : TrackingId), ""));
 }

@@ -64,7 +64,8 @@ std::optional<QueuedEvent> ToEvent(const Json& record, const EnvironmentProperti
     const std::string* type = FindText(record, "type");
     const std::string* json = FindText(record, "json");
     const std::optional<std::int64_t> ticks = TicksOf(record);
-    if (!HasObject(globals) || !globals->starts_with('{') || !IsPlainName(type) || !HasObject(json) || !ticks) {
+    if (!HasObject(globals) || !globals->starts_with('{') || !IsPlainName(type) || !HasObject(json) ||
+        !ticks) {
         return std::nullopt;
     }
     return QueuedEvent{*globals, *type, *json, KeysOf(record, keys), *ticks};

@@ -102,15 +102,16 @@ void Transmitter::Transmit(Package package, const std::string& url, const std::s
     if (sender.UserId.empty()) {
         CountMissingKey("user_id");
     }
-    const HttpRequest request = BuildRequest(
-        url, BuildBody(package, sender.GlobalParametersJson, DateTime::UtcNow().Ticks()), package.front().Keys);
+    const HttpRequest request =
+        BuildRequest(url, BuildBody(package, sender.GlobalParametersJson, DateTime::UtcNow().Ticks()),
+                     package.front().Keys);
     VantorLogger::Info("Event package is {}", request.Body);
     VantorLogger::Info("Added headers to the request:{}", DescribeHeaders(request));
     VantorLogger::Info("Making HTTP request");
 
-    _transfers.push_back(
-        std::make_shared<Transfer>(Transfer{std::move(package), sender.UserId, request.Body, std::move(callback),
-                                            Http::Send(request, Endpoints::Current().Network)}));
+    _transfers.push_back(std::make_shared<Transfer>(
+        Transfer{std::move(package), sender.UserId, request.Body, std::move(callback),
+                 Http::Send(request, Endpoints::Current().Network)}));
     ConcludeWhenDone(_transfers.back());
 }
 
@@ -156,7 +157,8 @@ TransmitResponse Transmitter::OnResponse(Transfer& transfer, const HttpResponse&
                                                         {{"status_code", std::to_string(response.Status)}});
     switch (response.Status / 100) {
         case Success:
-            VantorLogger::Info("Server response received with success: {}", ForLog(response, transfer.Events));
+            VantorLogger::Info("Server response received with success: {}",
+                               ForLog(response, transfer.Events));
             return {.Response = ToServerResponse(response, transfer.Events, transfer.UserId)};
         case ClientError:
             LogRejection(response.Status, ForLog(response, transfer.Events), transfer.Body);

@@ -47,8 +47,9 @@ std::optional<ServerContent> ServerContentFactory::FromDictionary(const Json& di
     } else if (*type == LegacyType) {
         content = FromMembers(dictionary, "model", "segment");
         if (!content) {
-            VantorLogger::Warning("Failed to convert legacy CMS to user_property due to Invalid CMS content: {}",
-                                  VantorJson::Write(dictionary));
+            VantorLogger::Warning(
+                "Failed to convert legacy CMS to user_property due to Invalid CMS content: {}",
+                VantorJson::Write(dictionary));
         }
     } else {
         VantorLogger::Warning("Unknown Vantor server content type: {}", *type);

@@ -73,8 +73,8 @@ std::vector<ServerContent>& ServerContentPersistence::ContentsOf(const std::stri
 
 void ServerContentPersistence::Store(const std::string& userId, const ServerContent& content) {
     std::vector<ServerContent>& contents = ContentsOf(userId);
-    const auto same =
-        std::ranges::find_if(contents, [&](const ServerContent& kept) { return kept.IsSameContent(content); });
+    const auto same = std::ranges::find_if(
+        contents, [&](const ServerContent& kept) { return kept.IsSameContent(content); });
     if (same == contents.end()) {
         contents.push_back(content);
     } else {

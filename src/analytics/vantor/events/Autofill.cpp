@@ -50,7 +50,8 @@ Findings AskNow(Request request) {
             Call("getAdvertisingId", "advertisingId", findings.AdvertisingId, findings);
         }
     } catch (const std::exception& fault) {
-        VantorLogger::Warning("Exception caught when trying to obtain Google Advertising Id:{}", fault.what());
+        VantorLogger::Warning("Exception caught when trying to obtain Google Advertising Id:{}",
+                              fault.what());
         findings.Exceptions.push_back(
             {request == Request::DeviceId ? "DeviceId" : "AdvertisingTrackingEnabled",
              dynamic_cast<const sdk::JavaException*>(&fault) ? "JavaException" : "KeyNotFoundException"});

@@ -41,8 +41,9 @@ void StringField::Set(std::optional<std::string> value) {
         MarkSet();
         _value = std::move(*value);
     } else if (IsRequired()) {
-        VantorLogger::Error("Field '{}' is required, it cannot be set as {} values are omitted from transmission",
-                            Name(), value ? "empty string. Empty string" : "null. 'null'");
+        VantorLogger::Error(
+            "Field '{}' is required, it cannot be set as {} values are omitted from transmission", Name(),
+            value ? "empty string. Empty string" : "null. 'null'");
     }
 }
 

@@ -60,7 +60,7 @@ class StringField final : public AField {
 public:
     /// The length counts UTF-16 code units.
     StringField(std::string_view jsonName, std::string_view name, Presence presence = Presence::Optional,
-              std::optional<std::size_t> maxLength = {})
+                std::optional<std::size_t> maxLength = {})
         : AField(jsonName, name, presence), _maxLength(maxLength) {}
 
     const std::string& Get() const { return _value; }

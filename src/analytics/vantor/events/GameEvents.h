@@ -11,7 +11,8 @@ class MatchStart final : public VantorEvent {
 public:
     StringField GameMode{"game_mode", "GameMode", Presence::Required, 50};
     Field<int> LevelIndex{"level_index", "LevelIndex", Presence::Required};
-    Field<std::int64_t> UserEngagementTimeMs{"user_engagement_time_ms", "UserEngagementTimeMs", Presence::Required};
+    Field<std::int64_t> UserEngagementTimeMs{"user_engagement_time_ms", "UserEngagementTimeMs",
+                                             Presence::Required};
 
 private:
     std::string TypeName() const override { return "match_start"; }
@@ -23,7 +24,8 @@ public:
     StringField GameMode{"game_mode", "GameMode", Presence::Required, 50};
     Field<int> LevelIndex{"level_index", "LevelIndex", Presence::Required};
     Field<int> Score{"score", "Score", Presence::Required};
-    Field<std::int64_t> UserEngagementTimeMs{"user_engagement_time_ms", "UserEngagementTimeMs", Presence::Required};
+    Field<std::int64_t> UserEngagementTimeMs{"user_engagement_time_ms", "UserEngagementTimeMs",
+                                             Presence::Required};
 
 private:
     std::string TypeName() const override { return "match"; }
@@ -60,11 +62,14 @@ public:
     StringField Mediation{"mediation", "Mediation", Presence::Required, 50};
     Field<std::int64_t> MicrosValue{"micros_value", "MicrosValue", Presence::Required};
     StringField Network{"network", "Network", Presence::Optional, 50};
-    Field<std::int64_t> UserEngagementTimeMs{"user_engagement_time_ms", "UserEngagementTimeMs", Presence::Required};
+    Field<std::int64_t> UserEngagementTimeMs{"user_engagement_time_ms", "UserEngagementTimeMs",
+                                             Presence::Required};
 
 private:
     std::string TypeName() const override { return "ad_revenue"; }
-    FieldList Fields() const override { return {&AdType, &LocalCurrency, &Mediation, &MicrosValue, &Network, &UserEngagementTimeMs}; }
+    FieldList Fields() const override {
+        return {&AdType, &LocalCurrency, &Mediation, &MicrosValue, &Network, &UserEngagementTimeMs};
+    }
 };
 
 class Attribution final : public VantorEvent {

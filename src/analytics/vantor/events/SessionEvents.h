@@ -40,7 +40,24 @@ public:
 
 private:
     std::string TypeName() const override { return "client_init"; }
-    FieldList Fields() const override { return {&AdvertisingTrackingEnabled, &BundleId, &ClientGameVersion, &ClientModuleVersion, &DeviceArchitecture, &DeviceDisplayHeight, &DeviceDisplayWidth, &DeviceId, &DeviceLanguage, &DeviceName, &DeviceNrCores, &DeviceRam, &OsVersion, &Platform, &Timezone, &VendorId}; }
+    FieldList Fields() const override {
+        return {&AdvertisingTrackingEnabled,
+                &BundleId,
+                &ClientGameVersion,
+                &ClientModuleVersion,
+                &DeviceArchitecture,
+                &DeviceDisplayHeight,
+                &DeviceDisplayWidth,
+                &DeviceId,
+                &DeviceLanguage,
+                &DeviceName,
+                &DeviceNrCores,
+                &DeviceRam,
+                &OsVersion,
+                &Platform,
+                &Timezone,
+                &VendorId};
+    }
     void Fill(const Completion& completion) override;
 
     void FillFromDevice();

@@ -13,7 +13,8 @@ VantorDatadog::Configuration ConfigurationOfClient() {
     const std::vector<std::string> version = Split(LibraryVersion, ".");
     return {
         .AppId = "kxvantor",
-        .Endpoint = endpoints.MetricsHost.empty() ? "" : "https://" + endpoints.MetricsHost + "/client_metrics",
+        .Endpoint =
+            endpoints.MetricsHost.empty() ? "" : "https://" + endpoints.MetricsHost + "/client_metrics",
         .AppVersion = Join(std::span(version).first(3), "."),
         .Environment = "production",
         .Platform = VantorDefaults::Platform(),

@@ -52,7 +52,8 @@ Vantor::Vantor(IVantorAdapter& adapter, IAds& /*ads*/, IRemoteConfig& remoteConf
         return;
     }
 
-    corvanta::Endpoints::Current() = {config.DomainSuffix, config.MetricsHost, {.TrustedCa = config.TrustedCa}};
+    corvanta::Endpoints::Current() = {
+        config.DomainSuffix, config.MetricsHost, {.TrustedCa = config.TrustedCa}};
     adapter.Initialize(
         mediator, [&customEventLib] { return static_cast<float>(customEventLib.TotalEndGame()); }, apiKey,
         hmacKey);

@@ -18,7 +18,10 @@ void VantorGeneralAdapter::Initialize(IMediator& mediator, std::function<float()
         {std::move(apiKey), std::move(hmacKey)},
         std::make_unique<corvanta::VantorBusinessLayerDelegate>(_getTotalEndGame, Native::CountryCode()),
         Application::Info().DeviceId);
-    mediator.ListenFrom<IGeneralVantor>(*this, *this, &IGeneralVantor::HandleClientInitExtended, &IGeneralVantor::HandleRewardedVideo, &IGeneralVantor::HandleInterstitial, &IGeneralVantor::HandleAttribution, &IGeneralVantor::HandleAdRevenue, &IGeneralVantor::HandleMatchStart, &IGeneralVantor::HandleMatchEnd);
+    mediator.ListenFrom<IGeneralVantor>(
+        *this, *this, &IGeneralVantor::HandleClientInitExtended, &IGeneralVantor::HandleRewardedVideo,
+        &IGeneralVantor::HandleInterstitial, &IGeneralVantor::HandleAttribution,
+        &IGeneralVantor::HandleAdRevenue, &IGeneralVantor::HandleMatchStart, &IGeneralVantor::HandleMatchEnd);
 }
 
 void VantorGeneralAdapter::HandleClientInitExtended(const VantorGeneralClientInitExtended& message) {

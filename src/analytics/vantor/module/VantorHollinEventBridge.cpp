@@ -19,7 +19,8 @@ std::string Cleaned(const std::string& remoteValue) {
     if (remoteValue.empty()) {
         return DefaultName;
     }
-    const bool isQuoted = remoteValue.size() >= 2 && remoteValue.starts_with('"') && remoteValue.ends_with('"');
+    const bool isQuoted =
+        remoteValue.size() >= 2 && remoteValue.starts_with('"') && remoteValue.ends_with('"');
     return isQuoted ? remoteValue.substr(1, remoteValue.size() - 2) : remoteValue;
 }
 
@@ -44,16 +45,19 @@ VantorHollinEventBridge::VantorHollinEventBridge(Vantor& /*vantor*/, IMediator& 
     mediator.Listen<RoundStarted>(*this, &VantorHollinEventBridge::OnRoundStarted);
     mediator.Listen<RoundFinished>(*this, &VantorHollinEventBridge::OnRoundFinished);
     mediator.Listen<AdPaid>(*this, &VantorHollinEventBridge::OnAdPaid);
-    mediator.Send(VantorGeneralClientInitExtended{.AbTestName = Cleaned(remoteConfig.GetString("ab_test_name")),
-                                                  .AbTestGroup = Cleaned(remoteConfig.GetString("variation_id"))});
+    mediator.Send(
+        VantorGeneralClientInitExtended{.AbTestName = Cleaned(remoteConfig.GetString("ab_test_name")),
+                                        .AbTestGroup = Cleaned(remoteConfig.GetString("variation_id"))});
 }
 
 void VantorHollinEventBridge::OnAttribution(const AttributionEvent& attribution) {
-    _mediator.Send(VantorGeneralAttribution{.Network = attribution.SourceId, .Campaign = attribution.Campaign});
+    _mediator.Send(
+        VantorGeneralAttribution{.Network = attribution.SourceId, .Campaign = attribution.Campaign});
 }
 
 void VantorHollinEventBridge::OnRoundStarted(const RoundStarted& round) {
-    _mediator.Send(VantorGeneralMatchStart{.GameMode = round.Mode, .UserEngagementTimeMs = TakeEngagementTime()});
+    _mediator.Send(
+        VantorGeneralMatchStart{.GameMode = round.Mode, .UserEngagementTimeMs = TakeEngagementTime()});
 }
 
 void VantorHollinEventBridge::OnRoundFinished(const RoundFinished& round) {
@@ -64,8 +68,8 @@ void VantorHollinEventBridge::OnRoundFinished(const RoundFinished& round) {
 void VantorHollinEventBridge::OnAdPaid(const AdPaid& ad) {
     const auto value = static_cast<double>(ad.MicroDollars);
     if (ad.AdType == AdType::Rewarded) {
-        _mediator.Send(
-            VantorGeneralRewardedVideo{.PlacementName = DefaultName, .Network = ad.AdapterName, .Value = value});
+        _mediator.Send(VantorGeneralRewardedVideo{
+            .PlacementName = DefaultName, .Network = ad.AdapterName, .Value = value});
     } else {
         _mediator.Send(VantorGeneralInterstitial{
             .Type = InterstitialTypeOf(ad.AdType), .Network = ad.AdapterName, .Value = value});

@@ -1,0 +1,303 @@
+#include <numeric>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/vantor/VantorFixtures.h"
+#include "analytics/vantor/client/Vantor.h"
+#include "analytics/vantor/metrics/VantorDatadogReporter.h"
+#include "analytics/vantor/support/EventDispatcher.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace zezavedi::test {
+namespace {
+
+using namespace corvanta;
+using namespace testing;
+
+class VantorClientTest : public EngineTest {
+protected:
+    static corvanta::Vantor& Client() { return corvanta::Vantor::Instance(); }
+
+    void StartClient(std::string userId = "user") {
+        Endpoints::Current() = Server.Endpoints();
+        Client().Setup(VantorKeys);
+        Client().SetUserId(std::move(userId));
+        Client().SetSessionId("session");
+        Client().Start();
+    }
+
+    /// Queues events that are numbered from 0 on.
+    void QueueEvents(int count) {
+        for (int index = 0; index < count; ++index) {
+            Client().Queue("match", fmt::format(R"({{"n":{}}})", _queued++));
+        }
+    }
+
+    /// The numbers of the events in each package that the server has accepted.
+    std::vector<std::vector<int>> Arrived() const {
+        std::vector<std::vector<int>> packages;
+        for (const std::string& body : Server.Accepted()) {
+            const Json package = Json::parse(body);
+            packages.emplace_back();
+            for (const Json& event : package.at("events").at("match")) {
+                packages.back().push_back(event.at("n"));
+            }
+        }
+        return packages;
+    }
+
+    static std::vector<int> Numbers(int first, int count) {
+        std::vector<int> numbers(count);
+        std::iota(numbers.begin(), numbers.end(), first);
+        return numbers;
+    }
+
+    void Tick(int count = 1) { Advance(5.1 * count); }
+
+    void CloseAndRelaunch() {
+        Client().Stop();
+        Client().Close();
+        Relaunch();
+    }
+
+    std::filesystem::path File(const char* name) const { return Settings.Application.DataFolder / name; }
+
+    VantorServer Server;
+
+private:
+    int _queued = 0;
+};
+
+TEST_F(VantorClientTest, EachTickSendsOneSignedPackageOfOneSession) {
+    StartClient();
+    QueueEvents(25);
+    Client().SetSessionId("next");
+    QueueEvents(1);
+    Advance(4.9);
+    EXPECT_THAT(Arrived(), IsEmpty());
+    Advance(0.2);
+    EXPECT_THAT(Arrived(), SizeIs(1));
+    Tick(3);
+    EXPECT_THAT(Arrived(), ElementsAre(Numbers(0, 20), Numbers(20, 5), Numbers(25, 1)));
+
+    const HttpRequest request = Server.Requests().at(2);
+    EXPECT_THAT(request.Body, HasSubstr(R"("next"},"events":{"match":[{"timestamp":63877204800000,)"));
+    EXPECT_THAT(
+        request.Headers,
+        ElementsAre(Pair("Host", StartsWith(ApiKey + ".test.localhost")), Pair("Accept", "application/json"),
+                    Pair("apikey", ApiKey), Pair("checksum", SizeIs(28)),
+                    Pair("Content-Type", "text/plain; charset=utf-8"), Key("Content-Length")));
+}
+
+TEST_F(VantorClientTest, OnlyAServerErrorKeepsThePackageAndNoKeyIsLogged) {
+    StartClient();
+    const struct {
+        int Status;
+        TransmitResponseError Error;
+        bool IsKept;
+    } cases[] = {{204, TransmitResponseError::None, false},
+                 {307, TransmitResponseError::FailedToTransmit, false},
+                 {403, TransmitResponseError::InvalidRequest, false},
+                 {503, TransmitResponseError::FailedToTransmit, true}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Status);
+        const std::size_t before = Server.Requests().size();
+        Server.Reply(expected.Status, expected.Status == 204 ? "" : "Not for " + ApiKey);
+        std::vector<TransmitResponseError> errors;
+        Client().TransmitWithResponse("match", "{}",
+                                      [&](const auto& answer) { errors.push_back(answer.Error); });
+        RunFrames(2);
+        EXPECT_THAT(errors, ElementsAre(expected.Error));
+        Server.Reply(200);
+        Tick();
+        EXPECT_EQ(Server.Requests().size() - before, expected.IsKept ? 2 : 1);
+    }
+    for (const LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        EXPECT_THAT(TakeLog(level), Each(Not(AnyOf(HasSubstr(ApiKey), HasSubstr(HmacKey)))));
+    }
+}
+
+TEST_F(VantorClientTest, AWrongChecksumOrAnUntrustedServerGetsNothingThrough) {
+    StartClient();
+    Endpoints::Current().Network = {};
+    QueueEvents(1);
+    Tick();
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre(EndsWith("secure connection could not be established.")));
+
+    Endpoints::Current() = Server.Endpoints();
+    Server.RequireChecksum("another key");
+    Tick();
+    EXPECT_THAT(TakeLog(LogLevel::Error), Contains(HasSubstr("status code:401")));
+    EXPECT_THAT(Arrived(), IsEmpty());
+}
+
+TEST_F(VantorClientTest, EventsWaitForTheRealUserIdAndThenCarryIt) {
+    StartClient(std::string(PendingUserIdTag));
+    Client().Queue("init", "{}");
+    TransmitResponse answer;
+    Client().TransmitWithResponse("match", "{}", [&](const TransmitResponse& given) { answer = given; });
+    EXPECT_EQ(answer.Error, TransmitResponseError::FailedToTransmitPendingUserId);
+    Tick();
+    EXPECT_THAT(Server.Requests(), IsEmpty());
+
+    Client().SetUserId("real");
+    Tick();
+    EXPECT_THAT(Server.Accepted(), ElementsAre(AllOf(HasSubstr(R"("user_id":"real","session_id":"session"})"),
+                                                     HasSubstr(R"("init":[)"), HasSubstr(R"("match":[)"))));
+}
+
+TEST_F(VantorClientTest, EveryEventArrivesOnceAfterOutagesAndRelaunches) {
+    const auto playALaunch = [&] {
+        StartClient();
+        QueueEvents(10);
+        Tick(2);
+        CloseAndRelaunch();
+    };
+    Server.SetCondition(ServerCondition::Down);
+    playALaunch();
+    EXPECT_THAT(TakeLog(LogLevel::Info), Contains(HasSubstr("Unable to reach Vantor server")).Times(2));
+    Server.SetCondition(ServerCondition::Cutting);
+    playALaunch();
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                AllOf(SizeIs(2), Each(EndsWith("exchange with the server failed."))));
+    Server.SetCondition(ServerCondition::Up);
+    Server.Reply(503);
+    playALaunch();
+
+    Server.Reply(200);
+    StartClient();
+    Tick(3);
+    CloseAndRelaunch();
+    EXPECT_THAT(Arrived(), ElementsAre(Numbers(0, 20), Numbers(20, 10)));
+    EXPECT_EQ(Files::Read(File("Vantor.data")), "[]");
+}
+
+// On the real clock, since a virtual one lets the network come to rest between frames.
+TEST_F(VantorClientTest, ASlowServerHoldsUpNeitherFramesNorClosingAndLosesNothing) {
+    const auto virtualStart = std::exchange(Settings.VirtualClockStart, std::nullopt);
+    Relaunch();
+    Server.SetCondition(ServerCondition::Slow);
+    StartClient();
+    QueueEvents(45);
+    Tick(2);
+    const Stopwatch waiting;
+    while (Server.Requests().size() < 2) {
+        ASSERT_LT(waiting.ElapsedMilliseconds(), 20'000);
+    }
+
+    const auto closing = std::chrono::steady_clock::now();
+    Settings.VirtualClockStart = virtualStart;
+    CloseAndRelaunch();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(1));
+
+    Server.SetCondition(ServerCondition::Up);
+    StartClient();
+    Tick(4);
+    EXPECT_THAT(Arrived(), ElementsAre(Numbers(0, 20), Numbers(20, 20), Numbers(40, 5)));
+}
+
+TEST_F(VantorClientTest, AFailedWriteKeepsTheOldFileAndNeitherLosesNorRepeatsAnEvent) {
+    StartClient();
+    QueueEvents(1);
+    Client().Stop();
+    const auto stored = Files::Read(File("Vantor.data"));
+    Client().Start();
+    QueueEvents(1);
+    create_directory(File("Vantor.data.tmp"));
+    Client().Stop();
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Wasn't able to serialize the events")));
+    EXPECT_EQ(Files::Read(File("Vantor.data")), stored);
+
+    Client().Start();
+    Tick(2);
+    EXPECT_THAT(Arrived(), ElementsAre(Numbers(0, 2)));
+}
+
+TEST_F(VantorClientTest, NothingIsWrittenAfterAWipeAndOnlyALaterLaunchMissesTheFile) {
+    const auto missing = Contains(HasSubstr("File not found"));
+    StartClient();
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Not(missing));
+    Relaunch();
+    StartClient();
+    EXPECT_THAT(TakeLog(LogLevel::Warning), missing);
+
+    QueueEvents(1);
+    Preferences::WipeAndSeal();
+    CloseAndRelaunch();
+    EXPECT_FALSE(exists(File("Vantor.data")));
+}
+
+TEST_F(VantorClientTest, RefusesWhatItCannotSend) {
+    EXPECT_FALSE(Client().Queue("match", "{}"));
+    Client().Start();
+    StartClient();
+    EXPECT_FALSE(Client().Queue("match", "75"));
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                IsSupersetOf({EndsWith("Api key was not set"), EndsWith("not initialized, cannot start"),
+                              EndsWith("does not contain a JSON object")}));
+}
+
+TEST_F(VantorClientTest, AnswersUpdateTheUsersPropertiesAndThatToClientInitReplacesThem) {
+    std::vector<std::string> announced;
+    const auto listen = [&] {
+        EventDispatcher::GlobalInstance().Subscribe<ServerContent>(
+            "user_property", Scope, [&](const ServerContent& content) {
+                announced.push_back(content.Name() + "=" + (content.Active() ? *content.Content() : "gone"));
+            });
+    };
+    const auto answer = [&](const char* type, const std::string& contents) {
+        Server.Reply(200, R"({"content":[)" + contents + "]}");
+        Client().Queue(type, "{}");
+        RunFrames(2);
+        return std::exchange(announced, {});
+    };
+    listen();
+    StartClient();
+    EXPECT_THAT(answer("client_init", R"({"type":"user_property","name":"A","value":"1"},)"
+                                      R"({"type":"cms","model":"B","segment":"2"},)"
+                                      R"(7,{"name":"C"},{"type":"user_property","name":"C"},{"type":"x"})"),
+                ElementsAre("A=1", "B=2"));
+    EXPECT_THAT(TakeLog(LogLevel::Error), SizeIs(3));
+    EXPECT_THAT(answer("init", R"({"type":"user_property","name":"B","value":"3"})"), ElementsAre("B=3"));
+    EXPECT_THAT(answer("client_init", R"({"type":"user_property","name":"A","value":"5"})"),
+                ElementsAre("A=5", "B=gone"));
+
+    CloseAndRelaunch();
+    EXPECT_EQ(Files::Read(File("SCP.data")), R"({"user":[{"type":"user_property","name":"A","value":"5"}]})");
+    listen();
+    StartClient("another");
+    EXPECT_THAT(announced, IsEmpty());
+    Client().SetUserId("user");
+    EXPECT_THAT(announced, ElementsAre("A=5"));
+}
+
+TEST_F(VantorClientTest, MetricsAreSampledAndScaledBackUp) {
+    HttpsServer metrics;
+    Endpoints::Current() = {.MetricsHost = fmt::format("localhost:{}", metrics.Port()),
+                            .Network = {.TrustedCa = metrics.Certificate()}};
+    VantorDatadogReporter& reporter = VantorDatadogReporter::Instance();
+    reporter.SendCounterMetric("exception", SampleRate::HundredPercent, {{"DeviceId", std::string(120, 'x')}},
+                               3);
+    RunFrames();
+    EXPECT_EQ(metrics.Requests().at(0).Url, "/client_metrics");
+    EXPECT_EQ(metrics.Requests().at(0).Body,
+              R"({"global":{"appId":"kxvantor","appVersion":"6.5.0","environment":"production",)"
+              R"("platform":"android","extraTags":[{"tagVal":"com.example.zezavedi","tagName":"bundleId"},)"
+              R"({"tagVal":"6","tagName":"major"},{"tagVal":"5","tagName":"minor"},)"
+              R"({"tagVal":"0","tagName":"patch"}]},"events":[{"name":"kxvantor.exception","type":"counter",)"
+              R"("instances":[{"value":3,"tags":[{"tagVal":")" +
+                  std::string(99, 'x') + R"(","tagName":"DeviceId"}]}]}]})");
+
+    for (int count = 0; count < 200; ++count) {
+        reporter.SendCounterMetric("tech_init", SampleRate::TenPercent);
+        RunFrames();
+    }
+    EXPECT_THAT(metrics.Accepted(), SizeIs(AllOf(Gt(8), Lt(40))));
+    EXPECT_THAT(metrics.Accepted().back(), EndsWith(R"("instances":[{"value":10}]}]})"));
+}
+
+}  // namespace
+}  // namespace zezavedi::test
