@@ -6,11 +6,9 @@
 
 namespace zezavedi::game {
 
-/// Sits on the toggle of its mode, which is fives or draw.
-class ToggleGameVersion final : public Component {
+/// Sits on the toggle of its mode.
+class ToggleGameVersion : public Component {
 public:
-    explicit ToggleGameVersion(GameModes mode) : _mode(mode) {}
-
     Ref<Toggle> toggleDraws;
     Ref<Toggle> toggleFives;
 
@@ -23,6 +21,9 @@ public:
     /// Drops the mode's saved match, and opens a new one.
     static void GoNewGame(GameModes mode);
 
+protected:
+    explicit ToggleGameVersion(GameModes mode) : _mode(mode) {}
+
 private:
     void OnCreate() override;
     void OnStart() override { SelectIfCurrent(); }
@@ -32,6 +33,16 @@ private:
 
     GameModes _mode;
     bool _askedToChangeMode = false;
+};
+
+class ToggleGameVersionFives final : public ToggleGameVersion {
+public:
+    ToggleGameVersionFives() : ToggleGameVersion(GameModes::MULT_5) {}
+};
+
+class ToggleGameVersionDraws final : public ToggleGameVersion {
+public:
+    ToggleGameVersionDraws() : ToggleGameVersion(GameModes::DRAW) {}
 };
 
 }  // namespace zezavedi::game
