@@ -34,6 +34,23 @@ TEST_F(ShellNavigation, BackInTheMenuAsksOnceAndQuitsOnlyWhenConfirmed) {
     EXPECT_EQ(Calls.Count("Activity", "moveTaskToBack"), 1);
 }
 
+TEST_F(ShellNavigation, AButtonSinksWhileItIsHeldAndDoesNothingIfReleasedElsewhere) {
+    const auto hold = [this](const char* part) {
+        const Rect rest = Ui::Find(part).Bounds;
+        User.Down(rest.Center());
+        EXPECT_LT(Ui::Find(part).Bounds.Y, rest.Y) << part;
+        User.Move({1, 1});
+        User.Up({1, 1});
+        Advance(0.5);
+        EXPECT_EQ(Ui::Find(part).Bounds, rest) << part;
+    };
+    Launch();
+    hold("Body/Fives/Content");
+    EXPECT_EQ(Navigation(), ScreensZezavedi::Menu);
+    Tap("Body/Fives");
+    hold("Play/Face");
+}
+
 TEST_F(ShellNavigation, ASecondPageIgnoresTheBackKeyAndClosesToWhereItWasOpened) {
     Launch();
     const std::pair<const char*, const char*> fromMenu[] = {
