@@ -5,8 +5,13 @@
 
 namespace zezavedi::analytics {
 
+ModuleDeclaration DeclareAppsflyerRemoteConfigMediator();
+ModuleDeclaration DeclareBreadcrumbsController();
+ModuleDeclaration DeclareFirebaseCore();
+ModuleDeclaration DeclareFirebaseCrashlytics();
 ModuleDeclaration DeclareGroupAndSampleFilter();
 ModuleDeclaration DeclareGroupFiltering();
+ModuleDeclaration DeclareRemoteConfig();
 ModuleDeclaration DeclareSampleFiltering();
 ModuleDeclaration DeclareVantor();
 ModuleDeclaration DeclareVantorGeneralAdapter();

@@ -1,5 +1,8 @@
 // What is installed on the simulated phone, in order. A stand-in may use those above it.
 #include "device/Phone.h"
+#include "device/firebase/CrashReporter.h"
+#include "device/firebase/FirebaseApp.h"
+#include "device/firebase/RemoteConfigService.h"
 #include "device/plugins/AdvertisingIdHelper.h"
 #include "device/plugins/AlertPlugin.h"
 #include "device/plugins/OlderPlugins.h"
@@ -18,6 +21,9 @@ void AddStandIns(Phone& phone) {
     phone.Add<SystemBars>();
     phone.Add<NativeUtility>();
     phone.Add<AdvertisingIdHelper>();
+    phone.Add<FirebaseApp, sdk::IFirebaseApp>();
+    phone.Add<CrashReporter, sdk::ICrashReporter>();
+    phone.Add<RemoteConfigService, sdk::IFirebaseRemoteConfig>();
     phone.Add<AlertPlugin>();
     phone.Add<RatingPlugin>();
     phone.Add<OlderPlugins>();

@@ -1,0 +1,26 @@
+#include "analytics/remoteconfig/ConfigCacheOverrideController.h"
+
+#include <string>
+
+#include "core/util/text/Numbers.h"
+#include "engine/platform/Files.h"
+#include "engine/runtime/Application.h"
+
+namespace zezavedi::analytics {
+
+ConfigCacheOverrideController::ConfigCacheOverrideController()
+    : _filePath(Application::Info().DataFolder / "cacheoverride.txt") {}
+
+std::optional<int> ConfigCacheOverrideController::TryLoadValue() const {
+    return ParseInt(Files::Read(_filePath).value_or(""));
+}
+
+void ConfigCacheOverrideController::SaveValue(int hours) const {
+    Files::WriteDurably(_filePath, std::to_string(hours));
+}
+
+void ConfigCacheOverrideController::DeleteValue() const {
+    std::filesystem::remove(_filePath);
+}
+
+}  // namespace zezavedi::analytics
