@@ -1,20 +1,14 @@
 #include "style/Widgets.h"
 
 #include "engine/runtime/Screen.h"
-#include "engine/runtime/Time.h"
 #include "localization/components/LocalizedText.h"
+#include "style/ImageRotator.h"
 
 namespace zezavedi::style {
 
 namespace {
 
-class Spinner final : public Component {
-    static constexpr float DegreesPerSecond = -360;
-
-    void Update() override {
-        Object().SetLocalRotation(Object().LocalRotation() + DegreesPerSecond * Time::UnscaledDelta());
-    }
-};
+constexpr float SpinnerDegreesPerSecond = -360;
 
 }  // namespace
 
@@ -79,7 +73,7 @@ SceneObject& AddCheckBadge(SceneObject& parent) {
 
 Image& AddSpinner(SceneObject& parent, const Placement& placement) {
     Image& ring = AddPicture(AddBox(parent, "Spinner", placement), "Ring", Icons::Spinner, {}, Colors::Gold);
-    ring.Object().Add<Spinner>();
+    ring.Object().Add<ImageRotator>(SpinnerDegreesPerSecond);
     return ring;
 }
 

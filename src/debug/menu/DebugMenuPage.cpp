@@ -2,35 +2,14 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "contracts/remoteconfig/IRemoteConfig.h"
 #include "core/util/text/StringExtensions.h"
+#include "debug/look/PrettyJson.h"
 #include "debug/menu/DebugMenuSystem.h"
 #include "debug/menu/DebugPageRefs.h"
 #include "engine/ui/ScrollView.h"
 
 namespace zezavedi {
-namespace {
-
-constexpr int JsonIndent = 2;
-/// Writing JSON takes stack for each level, and the text comes from a server.
-constexpr int MaxJsonDepth = 64;
-
-/// A text that is not JSON stays as it is.
-std::string PrettyJson(const std::string& text) {
-    using Json = nlohmann::ordered_json;
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        return depth <= MaxJsonDepth ? true : throw std::length_error("Nested too deeply.");
-    };
-    try {
-        return Json::parse(text, limitDepth).dump(JsonIndent);
-    } catch (const std::exception&) {
-        return text;
-    }
-}
-
-}  // namespace
 
 DebugMenuPage::DebugMenuPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs)
     : MenuSystem(debugSystem), _refs(refs), _rc(debugSystem.ModuleMap().Instance<IRemoteConfig>()) {}

@@ -156,7 +156,8 @@ void RemoteConfigService::Recall() {
     constexpr double LatestSeconds = 9e9;  // What an instant can hold.
     try {
         const Section memory = _phone.Recall(MemoryName);
-        const auto seconds = static_cast<std::time_t>(std::clamp(memory.Number("fetchTime"), 0.0, LatestSeconds));
+        const auto seconds =
+            static_cast<std::time_t>(std::clamp(memory.Number("fetchTime"), 0.0, LatestSeconds));
         _memory = {.Fetched = ValuesOf(memory.Child("fetched")),
                    .Activated = ValuesOf(memory.Child("activated")),
                    .FetchTime = std::chrono::system_clock::from_time_t(seconds)};

@@ -10,6 +10,7 @@ namespace {
 
 struct State {
     IAudioOutput* Output = nullptr;
+    Audio::Master Master;
     Event<const std::string&> Started;
 };
 
@@ -25,8 +26,8 @@ void PlayOneShot(const std::string& clip, float volume) {
         Log::Error("The sound {} is missing.", clip);
         return;
     }
-    if (IAudioOutput* output = PerLaunch<State>().Output) {
-        output->Start(clip, volume);
+    if (const State& state = PerLaunch<State>(); state.Output != nullptr && !state.Master.IsPaused) {
+        state.Output->Start(clip, volume * state.Master.Volume);
     }
     Started().Raise(clip);
 }
@@ -35,6 +36,19 @@ void Stop() {
     if (IAudioOutput* output = PerLaunch<State>().Output) {
         output->StopAll();
     }
+}
+
+Master GetMaster() {
+    return PerLaunch<State>().Master;
+}
+
+void SetMaster(Master master) {
+    PerLaunch<State>().Master = master;
+}
+
+void Reset() {
+    Stop();
+    SetMaster({});
 }
 
 Event<const std::string&>& Started() {

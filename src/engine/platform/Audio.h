@@ -24,6 +24,17 @@ void Play(const std::string& clip, float volume = 1);
 void PlayOneShot(const std::string& clip, float volume = 1);
 void Stop();
 
+/// What applies to every clip when it starts. One that starts during a pause is not heard.
+struct Master {
+    float Volume = 1;
+    bool IsPaused = false;
+};
+
+Master GetMaster();
+void SetMaster(Master master);
+/// Stops everything, and puts the master settings back to what they were at the launch.
+void Reset();
+
 /// Raised for every clip that starts, heard or not.
 Event<const std::string&>& Started();
 
