@@ -5,8 +5,12 @@
 
 namespace zezavedi::ads {
 
+ModuleDeclaration DeclareAds();
+ModuleDeclaration DeclareAdsAnalytics();
+ModuleDeclaration DeclareAdsCrashlyticsKeysHandler();
 ModuleDeclaration DeclareAdsStats();
 ModuleDeclaration DeclareAdVisibilityBanManager();
+ModuleDeclaration DeclareBannerHeightProvider();
 ModuleDeclaration DeclareMediationManager();
 
 }  // namespace zezavedi::ads

@@ -3,12 +3,29 @@
 #include <stdexcept>
 
 #include "ads/config/PostBidding.h"
+#include "core/storage/DataCache.h"
+#include "engine/base/Log.h"
 
 namespace zezavedi::ads::AdsDataUtils {
 
 namespace {
 
 using Mediation = zezavedi::AdsMediationType;
+
+struct MediationChoice {
+    Mediation MediationType = Mediation::None;
+};
+ZZ_RECORD(MediationChoice, (), (MediationType));
+
+Mediation MediationIn(std::string_view json) {
+    try {
+        const Mediation type = DataCache::Deserialize<MediationChoice>(json).MediationType;
+        return IsDefined(type) ? type : Mediation::None;
+    } catch (const RecordError& error) {
+        Log::Warning("[{}] The remote mediation type is ignored: {}", AdsLogTag, error.what());
+        return Mediation::None;
+    }
+}
 
 AdUnitIdsSet Merge(const AdUnitIdsSet& local, const AdUnitData& remote) {
     return {
@@ -24,8 +41,12 @@ AdUnitIdsSet Merge(const AdUnitIdsSet& local, const AdUnitData& remote) {
 }  // namespace
 
 AdsRemoteConfigData ReadRemoteData(const IRemoteConfig& rc) {
-    return RemoteConfigExtensions::Deserialize<AdsRemoteConfigData>(rc, AdsRemoteConfigData::RemoteConfigKey,
-                                                                    AdsLogTag);
+    constexpr std::string_view Key = AdsRemoteConfigData::RemoteConfigKey;
+    auto data = RemoteConfigExtensions::Deserialize<AdsRemoteConfigData>(rc, Key, AdsLogTag);
+    if (data.WasFound) {
+        data.MediationType = MediationIn(rc.GetString(Key));
+    }
+    return data;
 }
 
 Mediation AdsMediationType(const AdsConfiguration& config, const AdsRemoteConfigData& remoteData) {
@@ -41,6 +62,17 @@ AdUnitIdsSet AdUnitIds(const AdsConfiguration& config, const AdsRemoteConfigData
                        Mediation mediationType) {
     const MediationData* local = config.MediationDataFor(mediationType);
     return Merge(local ? local->AdUnitIds : AdUnitIdsSet(), remoteData.AdUnits);
+}
+
+AdsPermissions CreatePermissions(const AdUnitIdsSet& ids) {
+    return {.IsFooterAllowed = !ids.Footer.empty(),
+            .IsMrecAllowed = !ids.Mrec.empty(),
+            .IsInterstitialAllowed = !ids.Interstitial.empty(),
+            .IsRewardedAllowed = !ids.Rewarded.empty()};
+}
+
+AdsRuntimeData CreateModuleData(const AdsConfiguration& config, const AdsRemoteConfigData& remoteData) {
+    return {remoteData, config.ShowFooterOnInitialize, remoteData.EnableIntertitialAsRewarded};
 }
 
 MediationRuntimeData CreateMediationData(const AdsConfiguration& config,

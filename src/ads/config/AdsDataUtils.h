@@ -4,6 +4,7 @@
 #include "ads/config/AdsRemoteConfigData.h"
 #include "ads/config/MediationRuntimeData.h"
 #include "contracts/ads/AdsConfiguration.h"
+#include "contracts/ads/AdsPermissions.h"
 
 namespace zezavedi::ads::AdsDataUtils {
 
@@ -17,6 +18,11 @@ zezavedi::AdsMediationType AdsMediationType(const AdsConfiguration& config,
 /// `None` has no ids of its own.
 AdUnitIdsSet AdUnitIds(const AdsConfiguration& config, const AdsRemoteConfigData& remoteData,
                        zezavedi::AdsMediationType mediationType);
+
+/// A format is allowed when it has an id.
+AdsPermissions CreatePermissions(const AdUnitIdsSet& ids);
+
+AdsRuntimeData CreateModuleData(const AdsConfiguration& config, const AdsRemoteConfigData& remoteData);
 
 /// Throws for `None`.
 MediationRuntimeData CreateMediationData(const AdsConfiguration& config,

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/ads/AdTypes.h"
+#include "ads/config/AdsRuntimeData.h"
 #include "contracts/remoteconfig/RemoteConfigExtensions.h"
-#include "core/description/Containers.h"
 
 namespace zezavedi::ads {
 
@@ -25,36 +24,18 @@ struct AdUnitData {
 };
 ZZ_RECORD(AdUnitData, (), (Footer, Mrec, Interstitial, FastInterstitial, Rewarded, FastRewarded));
 
-struct AdsRemoteConfigData : ARemoteConfigData {
+struct AdsRemoteConfigData : ARemoteConfigData, InterstitialRules {
     static constexpr std::string_view RemoteConfigKey = "AdsConfig";
 
+    /// Not among the described fields. It is read by itself, so that a name which this build does not know
+    /// spoils nothing else.
     AdsMediationType MediationType = AdsMediationType::None;
     bool EnableIntertitialAsRewarded = false;
-    int MinDaysSinceInstall = 0;
-    int MinGamesStartedSinceInstall = 0;
-    int MinAppLaunchesSinceInstall = 0;
-    float MinSecondsBetweenInterstitials = 10;
-    float NewGameInterstitialProbability = 0;
-    float EndGameBeforeResultsInterstitialProbability = 0;
-    float EndGameAfterResultsInterstitialProbability = 0;
-    float EndRoundBeforeResultsInterstitialProbability = 0;
-    float EndRoundAfterResultsInterstitialProbability = 0;
-    float CloseMenuInterstitialProbability = 0;
-    float BackToMainMenuInterstitialProbability = 0;
-    float BackFromBackgroundInterstitialProbability = 0;
     AdUnitData AdUnits;
     AdUnitData AmazonAdUnits;
-    OrderedMap<std::string, int> InterstitialEvents;
-    OrderedMap<std::string, float> InterstitialProbabilities;
 };
-ZZ_RECORD(AdsRemoteConfigData, (ARemoteConfigData),
-          (MediationType, EnableIntertitialAsRewarded, MinDaysSinceInstall, MinGamesStartedSinceInstall,
-           MinAppLaunchesSinceInstall, MinSecondsBetweenInterstitials, NewGameInterstitialProbability,
-           EndGameBeforeResultsInterstitialProbability, EndGameAfterResultsInterstitialProbability,
-           EndRoundBeforeResultsInterstitialProbability, EndRoundAfterResultsInterstitialProbability,
-           CloseMenuInterstitialProbability, BackToMainMenuInterstitialProbability,
-           BackFromBackgroundInterstitialProbability, AdUnits, AmazonAdUnits, InterstitialEvents,
-           InterstitialProbabilities));
+ZZ_RECORD(AdsRemoteConfigData, (ARemoteConfigData, InterstitialRules),
+          (EnableIntertitialAsRewarded, AdUnits, AmazonAdUnits));
 
 struct PbMaxWaterfallData {
     /// The floor price of a thousand impressions.

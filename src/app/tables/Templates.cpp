@@ -1,4 +1,5 @@
 // The templates that the game finds by their resource path.
+#include "ads/fullscreen/BlockerActivator.h"
 #include "app/tables/Tables.h"
 #include "engine/scene/Template.h"
 #include "style/LoadingScreen.h"
@@ -6,6 +7,7 @@
 namespace zezavedi::app {
 
 void RegisterTemplates() {
+    Templates::Register("FullscreenAdInteractionBlocker", ads::BuildInteractionBlocker);
     Templates::Register("LoadingScreen", style::BuildLoadingScreen);
 }
 

@@ -1,0 +1,29 @@
+// The banner at an edge of the screen. What is asked of it before it is initialized is carried out then.
+#pragma once
+
+#include "ads/units/AVisibilityControl.h"
+
+namespace zezavedi::ads {
+
+class MediationBanner;
+
+class FooterAd final : public AVisibilityControl {
+public:
+    FooterAd(IMediator& mediator, IAdVisibilityBanManager& banManager)
+        : AVisibilityControl(AdType::Footer, mediator, banManager) {}
+
+    /// `showOnInitialize` counts only if nobody has asked to show or hide it yet.
+    void Initialize(MediationBanner& mediationBanner, std::string adUnitId, bool showOnInitialize);
+
+    /// These answer whether the call made it visible.
+    bool Show();
+    bool ShowOnEdge(bool onTop);
+    void Hide();
+
+private:
+    bool SetVisibility(bool isVisible) override;
+
+    bool _isOnTop = false;
+};
+
+}  // namespace zezavedi::ads
