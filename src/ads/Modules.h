@@ -9,8 +9,10 @@ ModuleDeclaration DeclareAds();
 ModuleDeclaration DeclareAdsAnalytics();
 ModuleDeclaration DeclareAdsCrashlyticsKeysHandler();
 ModuleDeclaration DeclareAdsStats();
+ModuleDeclaration DeclareAdsStatsMigrator();
 ModuleDeclaration DeclareAdVisibilityBanManager();
 ModuleDeclaration DeclareBannerHeightProvider();
 ModuleDeclaration DeclareMediationManager();
+ModuleDeclaration DeclarePaidEventsAggregatorController();
 
 }  // namespace zezavedi::ads

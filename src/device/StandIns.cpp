@@ -3,6 +3,7 @@
 #include "device/firebase/CrashReporter.h"
 #include "device/firebase/FirebaseApp.h"
 #include "device/firebase/RemoteConfigService.h"
+#include "device/mediation/MediationPlugin.h"
 #include "device/plugins/AdvertisingIdHelper.h"
 #include "device/plugins/AlertPlugin.h"
 #include "device/plugins/OlderPlugins.h"
@@ -27,6 +28,7 @@ void AddStandIns(Phone& phone) {
     phone.Add<AlertPlugin>();
     phone.Add<RatingPlugin>();
     phone.Add<OlderPlugins>();
+    phone.Add<MediationPlugin>();
     phone.Add<WatchdogPlugin, sdk::IAnrLibrary>();
 }
 

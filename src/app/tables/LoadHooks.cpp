@@ -1,4 +1,5 @@
 // What runs in each load phase. Hooks of one phase run in the order of this table.
+#include "ads/mediation/MediationInitializer.h"
 #include "app/tables/Tables.h"
 #include "contracts/Services.h"
 #include "core/config/ConfigurationManager.h"
@@ -25,6 +26,7 @@ void AddLoadHooks(Engine& engine) {
     HollinInitializer::AddLoadHooks(engine);
     engine.AddLoadHook(LoadPhase::AfterAssembliesLoaded, Services::Connect);
     engine.AddLoadHook(LoadPhase::BeforeSceneLoad, QvFooterAdHeightInitializer::BeforeSceneLoad);
+    engine.AddLoadHook(LoadPhase::BeforeSceneLoad, ads::MediationInitializer::Initialize);
 }
 
 }  // namespace zezavedi::app

@@ -16,6 +16,8 @@ namespace zezavedi::app {
 std::vector<ModuleDeclaration> ModuleTable() {
     return {
         ads::DeclareAdVisibilityBanManager(),
+        ads::DeclareAdsStats(),
+        ads::DeclareAdsStatsMigrator(),
         DeclareAnrWatchCatController(),
         analytics::DeclareAppsflyerRemoteConfigMediator(),
         analytics::DeclareBreadcrumbsController(),
@@ -26,7 +28,9 @@ std::vector<ModuleDeclaration> ModuleTable() {
         analytics::DeclareGroupAndSampleFilter(),
         analytics::DeclareGroupFiltering(),
         DeclareInitializerModule(),
+        ads::DeclareMediationManager(),
         DeclareMediator(),
+        ads::DeclarePaidEventsAggregatorController(),
         DeclarePlaceholderAds(),
         DeclarePlaceholderAppRating(),
         DeclarePlaceholderAppsFlyerManager(),

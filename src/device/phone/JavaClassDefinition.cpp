@@ -47,8 +47,8 @@ JavaClassDefinition& JavaClassDefinition::Field(std::string name, sdk::JavaValue
     return *this;
 }
 
-JavaClassDefinition& JavaClassDefinition::Mask(std::string method, std::size_t argument) {
-    _maskedArguments.emplace(std::move(method), argument);
+JavaClassDefinition& JavaClassDefinition::Mask(std::string method, std::size_t argument, Redaction redact) {
+    _maskedArguments.emplace(std::move(method), MaskedArgument{argument, std::move(redact)});
     return *this;
 }
 
@@ -79,9 +79,10 @@ sdk::JavaValue JavaClassDefinition::Invoke(const Members& members, std::string_v
 
 sdk::JavaArguments JavaClassDefinition::WithoutSecrets(std::string_view method,
                                                        sdk::JavaArguments arguments) const {
-    for (const auto& [name, index] : _maskedArguments) {
-        if (name == method && index < arguments.size()) {
-            arguments[index] = Journal::Masked;
+    for (const auto& [name, mask] : _maskedArguments) {
+        if (name == method && mask.Index < arguments.size()) {
+            sdk::JavaValue& argument = arguments[mask.Index];
+            argument = mask.Redact ? mask.Redact(argument.As<std::string>()) : std::string(Journal::Masked);
         }
     }
     return arguments;

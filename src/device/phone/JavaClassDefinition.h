@@ -24,6 +24,8 @@ class Phone;
 /// parameters are the Java method's, with stated types, after an optional `const Call&`.
 class JavaClassDefinition {
 public:
+    using Redaction = std::function<std::string(std::string text)>;
+
     JavaClassDefinition(Phone& phone, std::string name);
     JavaClassDefinition(const JavaClassDefinition&) = delete;
     JavaClassDefinition& operator=(const JavaClassDefinition&) = delete;
@@ -51,8 +53,9 @@ public:
     JavaClassDefinition& StaticField(std::string name, sdk::JavaValue value);
     JavaClassDefinition& Field(std::string name, sdk::JavaValue value);
 
-    /// Keeps an argument of a method, counted from 0, out of the journal.
-    JavaClassDefinition& Mask(std::string method, std::size_t argument);
+    /// Keeps an argument of a method, counted from 0, out of the journal. With `redact`, the argument is a
+    /// text, and what that leaves of it is journaled.
+    JavaClassDefinition& Mask(std::string method, std::size_t argument, Redaction redact = {});
 
     /// An instance for the phone to hand out, with fields of its own besides those of the class.
     sdk::JavaObject NewInstance(const sdk::JavaMap& fields = {}) const;
@@ -64,6 +67,11 @@ private:
     struct Overload {
         std::size_t ParameterCount;
         std::function<sdk::JavaValue(const Call&, const sdk::JavaArguments&)> Run;
+    };
+
+    struct MaskedArgument {
+        std::size_t Index;
+        Redaction Redact;
     };
 
     struct Members {
@@ -95,7 +103,7 @@ private:
     std::string _name;
     Members _statics;
     Members _instances;
-    std::multimap<std::string, std::size_t, std::less<>> _maskedArguments;
+    std::multimap<std::string, MaskedArgument, std::less<>> _maskedArguments;
 };
 
 }  // namespace zezavedi::device

@@ -25,17 +25,6 @@ constexpr float BodyShareOfScreen = 0.55F;
 constexpr Shape CardShape{.Radius = CornerRadius,
                           .DropShadow = {.Tint = Color::Hex(0x000000, 0.3F), .Offset = {0, -4}, .Blur = 14}};
 
-// The widgets last until the frame's end, so that the action can still read what was entered.
-Action Closing(SceneObject& overlay, Action then) {
-    return [overlay = Ref(overlay), then = std::move(then)] {
-        overlay->SetActive(false);
-        overlay->DestroyAtFrameEnd();
-        if (then) {
-            then();
-        }
-    };
-}
-
 SceneObject& AddCard(SceneObject& overlay, DialogShape shape) {
     const float screenWidth = overlay.Size().x;
     Insets padding = Insets::All(Padding);
@@ -88,13 +77,6 @@ FitToContent& AddBody(SceneObject& card, SceneObject& overlay, const Dialog& dia
     return viewport.Add<FitToContent>(column, overlay.Size().y * BodyShareOfScreen);
 }
 
-void FillWithButtons(SceneObject& bar, SceneObject& overlay, const std::vector<DialogButton>& buttons) {
-    for (const DialogButton& button : buttons) {
-        const ButtonLook look = &button == &buttons.back() ? ButtonLook::Filled : ButtonLook::Plain;
-        AddButton(bar, button.Caption, look, Closing(overlay, button.OnPress));
-    }
-}
-
 void AddButtons(SceneObject& card, SceneObject& overlay, const Dialog& dialog) {
     if (dialog.Buttons.empty()) {
         return;
@@ -111,6 +93,24 @@ void AddButtons(SceneObject& card, SceneObject& overlay, const Dialog& dialog) {
 }
 
 }  // namespace
+
+// The widgets last until the frame's end, so that the action can still read what was entered.
+Action Closing(SceneObject& overlay, Action then) {
+    return [overlay = Ref(overlay), then = std::move(then)] {
+        overlay->SetActive(false);
+        overlay->DestroyAtFrameEnd();
+        if (then) {
+            then();
+        }
+    };
+}
+
+void FillWithButtons(SceneObject& bar, SceneObject& overlay, const std::vector<DialogButton>& buttons) {
+    for (const DialogButton& button : buttons) {
+        const ButtonLook look = &button == &buttons.back() ? ButtonLook::Filled : ButtonLook::Plain;
+        AddButton(bar, button.Caption, look, Closing(overlay, button.OnPress));
+    }
+}
 
 SceneObject& OpenDialog(const Dialog& dialog) {
     SceneObject& overlay = NewModalOverlay(dialog.Name, OverlayLayer::Dialogs, Palette::Scrim);

@@ -43,6 +43,11 @@ struct Dialog {
     Action OnBack;
 };
 
+/// An action that takes the overlay away and then runs `then`, which may be empty.
+Action Closing(SceneObject& overlay, Action then);
+/// Adds buttons to a row or a column. Each closes the overlay.
+void FillWithButtons(SceneObject& bar, SceneObject& overlay, const std::vector<DialogButton>& buttons);
+
 /// Shows the dialog at once and returns its overlay. Main thread only.
 SceneObject& OpenDialog(const Dialog& dialog);
 

@@ -1,0 +1,99 @@
+#include "ads/revenue/SumAggregators.h"
+
+#include "ads/revenue/Money.h"
+#include "contracts/ads/AdsConstants.h"
+#include "contracts/analytics/AnalyticsEvent.h"
+#include "contracts/analytics/Facebook.h"
+#include "core/bus/ApplicationEvents.h"
+#include "core/bus/IMediator.h"
+#include "core/util/Saturating.h"
+#include "core/util/text/StringExtensions.h"
+
+namespace zezavedi::ads {
+
+bool SumAggregator::TryEvaluateAndSendEvent(bool force) {
+    if (TotalMicros() == 0 || (!force && Decimal(TotalMicros()) < _threshold)) {
+        return false;
+    }
+    SendEvent();
+    ClearData();
+    return true;
+}
+
+void SumAggregator::SetThreshold(std::string_view typeName, const std::optional<Decimal>& configured,
+                                 const Decimal& fallback) {
+    _threshold = ToMicroDollars(configured.value_or(fallback));
+    Log::Info("[LTV] {} updated threshold to ${} or micro${}", typeName, BriefAmount(configured, 2),
+              _threshold.ToString());
+}
+
+FirebasePaidEventsAggregator::FirebasePaidEventsAggregator(IMediator& mediator)
+    : _mediator(mediator), _data(PrefsKey) {
+    mediator.Listen<OnApplicationQuit>(*this, [this] { TryEvaluateAndSendEvent(true); });
+}
+
+void FirebasePaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, AdType adType,
+                                                  std::string_view mediationAdapterClassName) {
+    AddSaturating(_data->TotalMicros, valueMicros);
+    AddSaturating(_data->PerNetwork[StripNamespace(mediationAdapterClassName)], valueMicros);
+    AddSaturating(_data->PerType[std::string(AdsConstants::TypeToString(adType))], valueMicros);
+    if (!TryEvaluateAndSendEvent(false)) {
+        _data.Store();
+    }
+}
+
+void FirebasePaidEventsAggregator::UpdateConfiguration(const AggregatorsRcData& configuration) {
+    SetThreshold(NameOf<FirebasePaidEventsAggregator>(), configuration.FirebaseThreshold);
+}
+
+void FirebasePaidEventsAggregator::ClearData() {
+    _data.Clear();
+}
+
+std::string FirebasePaidEventsAggregator::PrintData() const {
+    return _data.Print();
+}
+
+void FirebasePaidEventsAggregator::SendEvent() {
+    std::vector<QvParameter> parameters{{"valuemicros", _data->TotalMicros}};
+    for (const auto* shares : {&_data->PerType, &_data->PerNetwork}) {
+        for (const auto& [name, microDollars] : *shares) {
+            parameters.emplace_back(name, microDollars);
+        }
+    }
+    _mediator.Send(AnalyticsEvent("ad_revenue_agg", TargetProviders::Firebase, std::move(parameters)));
+}
+
+FacebookPaidEventsAggregator::FacebookPaidEventsAggregator(IMediator& mediator)
+    : _mediator(mediator), _data(PrefsKey) {}
+
+void FacebookPaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, AdType, std::string_view) {
+    AddSaturating(_data->TotalMicros, valueMicros);
+    if (!TryEvaluateAndSendEvent(false)) {
+        _data.Store();
+    }
+}
+
+void FacebookPaidEventsAggregator::UpdateConfiguration(const AggregatorsRcData& configuration) {
+    constexpr Decimal defaultThresholdDollars(4, 1);
+    SetThreshold(NameOf<FacebookPaidEventsAggregator>(), configuration.FbAggregatorThreshold,
+                 defaultThresholdDollars);
+}
+
+void FacebookPaidEventsAggregator::ClearData() {
+    _data.Clear();
+}
+
+std::string FacebookPaidEventsAggregator::PrintData() const {
+    return _data.Print();
+}
+
+void FacebookPaidEventsAggregator::SendEvent() {
+    _mediator.Send(LogPurchase{
+        .Amount = ToDollars(_data->TotalMicros),
+        .Currency = RevenueCurrency,
+        .Parameters = {{"source", std::string(NameOf<FacebookPaidEventsAggregator>())}},
+    });
+}
+
+}  // namespace zezavedi::ads
