@@ -119,6 +119,7 @@ bool Bot::Play(const Managers& all) {
     } else {
         // Straight up first, or the drag would scroll the hand.
         InputFeed::PointerDown(tile);
+        InputFeed::PointerMove(tile + Vec2(0, 2 * IDragHandler::StartThresholdPixels));
         InputFeed::PointerMove({tile.x, Zoom::PlayAreaOnScreen().Center().y});
         _runFrame();
         InputFeed::PointerUp(target);

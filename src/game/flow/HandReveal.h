@@ -21,7 +21,7 @@ struct RevealView {
     Ref<CanvasGroup> Tray;
 };
 
-/// The tiles become children of its object, which fills the screen.
+/// The tiles become children of its object.
 class HandReveal final : public Component {
 public:
     explicit HandReveal(RevealView view) : _view(std::move(view)) {}

@@ -26,7 +26,7 @@ ButtonGraveyard& ButtonGraveyard::Create(GraveyardScreen& graveyard, SceneObject
     SceneObject& object = parent.AddChild("ButtonGraveyard");
     object.SetSize(TileButtonSize);
     object.SetLocalScale(ScaleOnPanel);
-    object.Add<Image>(TextureManager::GetFaceById(TextureManager::Back));
+    object.Add<TileImage>(TextureManager::GetFaceById(TextureManager::Back));
     ButtonGraveyard& button = object.Add<ButtonGraveyard>(graveyard);
     button.SetTints({.Disabled = Color::White()});
     return button;

@@ -32,7 +32,7 @@ bool MatchingEnabled() {
 ButtonTile& ButtonTile::Create(Tile& piece, SceneObject& parent, const Surroundings& surroundings) {
     SceneObject& object = parent.AddChild("ButtonTile");
     object.SetSize(TileButtonSize);
-    Image& face = object.Add<Image>(TextureManager::GetFaceById(piece.Id()));
+    Image& face = object.Add<TileImage>(TextureManager::GetFaceById(piece.Id()));
     return object.Add<ButtonTile>(piece, face, surroundings);
 }
 
@@ -58,24 +58,29 @@ void ButtonTile::SetPiece(Tile& piece) {
 }
 
 void ButtonTile::ShowBack() {
+    NeverGrey();
     _faceImage->SetSprite(TextureManager::GetFaceById(TextureManager::Back));
 }
 
 void ButtonTile::Reveal() {
-    _revealed = true;
     _isMoved = false;
     Tweens::Cancel(Object());
     ReleasePlaceholder();
     CheckPlayable(true);
-    CheckDisabledColor(false);
+    NeverGrey();
     _faceImage->SetSprite(TextureManager::GetFaceById(_piece->Id()));
     _faceImage->SetColor(Color::White());
     Object().SetSize(TileButtonSize);
 }
 
+void ButtonTile::NeverGrey() {
+    _greysOut = false;
+    CheckDisabledColor(false);
+}
+
 void ButtonTile::CheckDisabledColor(bool matchingEnabled) {
     TintSet tints = Tints();
-    tints.Disabled = matchingEnabled && !_revealed ? ColorWhenMatchingEnabled : Color::White();
+    tints.Disabled = matchingEnabled && _greysOut ? ColorWhenMatchingEnabled : Color::White();
     tints.Hovered = tints.Pressed = Color::White();
     SetTints(tints);
 }
@@ -102,9 +107,7 @@ void ButtonTile::OnDragPossible(const PointerEvent& event) {
 
 void ButtonTile::OnBeginDrag(const PointerEvent& event) {
     _around.Scroller->OnBeginDrag(event);
-    // One event of a quick mouse may be the whole drag, so it is measured from the press.
-    _startPos = event.PressPosition;
-    _dragPoint = event.Position;
+    _startPos = _dragPoint = event.Position;
 }
 
 void ButtonTile::OnDrag(const PointerEvent& event) {

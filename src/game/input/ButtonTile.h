@@ -74,6 +74,8 @@ private:
     void SetSiblings();
     void ReleasePlaceholder();
     void CheckDisabledColor(bool matchingEnabled);
+    /// Grey says that a tile does not fit, which means nothing for one that is not there to be played.
+    void NeverGrey();
 
     Ref<Tile> _piece;
     Ref<Image> _faceImage;
@@ -85,7 +87,7 @@ private:
     bool _scrolled = false;
     bool _isMoved = false;
     bool _holdsPlaceholder = false;
-    bool _revealed = false;
+    bool _greysOut = true;
     Vec3 _inHandPos{};
     Tween _return;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawOrder.h"
+#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/ScrollView.h"
 #include "game/input/TileButtons.h"
 
@@ -14,8 +15,11 @@ namespace {
 /// Within this many world units of an edge a tile shrinks, at most to this share of its size.
 constexpr float MaxDistance = 1.1F;
 constexpr float MinSize = 0.4F;
-/// Each change of size moves the other tiles, so without a tolerance the row would never come to rest.
+/// Each change of size moves the other tiles, so the row takes a few passes to come to rest.
 constexpr float SizeTolerance = 0.1F;
+constexpr int MostPasses = 8;
+/// Lets the first and the last tile be scrolled far enough from the edge to have their full size.
+constexpr float EndPadding = 76;
 
 float WorldX(const SceneObject& object) {
     return Camera::Main()->ScreenToWorld(LocalToScreen(object, {})).x;
@@ -55,20 +59,43 @@ void ScrollMiddle::OnCreate() {
 
 void ScrollMiddle::Enable() {
     _scroller->Horizontal = true;
-    _shrinks = true;
+    SetShrinks(true);
+    OnValueChange();
 }
 
 void ScrollMiddle::Disable() {
-    _shrinks = false;
+    SetShrinks(false);
     for (const Ref<SceneObject>& button : Buttons()) {
         button->SetSize(TileButtonSize);
     }
 }
 
-void ScrollMiddle::OnValueChange() {
-    if (!_shrinks) {
-        return;
+void ScrollMiddle::ShowLast() {
+    for (int pass = 0; _shrinks && pass < MostPasses; ++pass) {
+        _scroller->SetNormalizedPosition(AxisX, 1);
+        CheckLimitsPositions();
     }
+}
+
+void ScrollMiddle::SetShrinks(bool shrinks) {
+    _shrinks = shrinks;
+    RowLayout& layout = *Object().Get<RowLayout>();
+    LineSettings settings = layout.Settings();
+    settings.Padding.Left = settings.Padding.Right = shrinks ? EndPadding : 0;
+    layout.SetSettings(settings);
+}
+
+void ScrollMiddle::OnValueChange() {
+    for (int pass = 0; _shrinks && pass < MostPasses; ++pass) {
+        Layout::Rebuild(Object());
+        if (!CheckLimitsPositions()) {
+            return;
+        }
+    }
+}
+
+bool ScrollMiddle::CheckLimitsPositions() {
+    bool resized = false;
     const float left = WorldX(*_leftLimit);
     const float right = 2 * Camera::Main()->Object().Position().x - left;
     for (const Ref<SceneObject>& button : Buttons()) {
@@ -77,8 +104,10 @@ void ScrollMiddle::OnValueChange() {
         const bool isInRow = button->Parent() == &Object();
         if (isInRow && std::abs(glm::length(size) - glm::length(button->Size())) > SizeTolerance) {
             button->SetSize(size);
+            resized = true;
         }
     }
+    return resized;
 }
 
 }  // namespace zezavedi::game

@@ -38,10 +38,15 @@ public:
     void Enable();
     /// Gives every tile its full size again. The row can still be dragged, and springs back.
     void Disable();
+    /// Scrolls to the newest tile.
+    void ShowLast();
 
 private:
     void OnCreate() override;
+    void SetShrinks(bool shrinks);
     void OnValueChange();
+    /// False when every tile has the size that its place calls for.
+    bool CheckLimitsPositions();
 
     Ref<ScrollView> _scroller;
     Ref<SceneObject> _leftLimit;

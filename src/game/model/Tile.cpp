@@ -11,6 +11,8 @@ namespace {
 
 constexpr float GoToSeconds = 0.3F;
 constexpr float FlashSeconds = 1;
+constexpr float SwellSeconds = 0.15F;
+constexpr Vec2 SwollenScale{1.1F, 1};
 constexpr Vec2 VerticalExtents{0.4F, 0.7F};
 
 constexpr std::array<Vec2, FacesPerTile> OrdinaryOffsets{
@@ -102,6 +104,12 @@ void Tile::SetOrientationInfo(TileOrientation orientation) {
 
 Vec2 Tile::Extents() const {
     return isVertical() ? VerticalExtents : Vec2(VerticalExtents.y, VerticalExtents.x);
+}
+
+void Tile::ScaleIn() {
+    Tweens::Scale(Object(), SwollenScale, SwellSeconds).Then([this] {
+        Tweens::Scale(Object(), 1, SwellSeconds);
+    });
 }
 
 void Tile::Glow(Color color) {

@@ -64,6 +64,9 @@ public:
     /// The room it claims on each side of its centre: a little more than it covers.
     Vec2 Extents() const;
 
+    /// Swells a little, and goes back.
+    void ScaleIn();
+
     void Glow(Color color);
     void UnGlow() { Glow(Color::White()); }
     void clear_hints();

@@ -116,6 +116,7 @@ HandPlayer::HandPlayer(ScrollMiddle& row, SceneObject& canvasUI, ButtonTemplate 
 
 void HandPlayer::PutInRow(ButtonTile& button) {
     _scroller->AddTile(button.Object());
+    _hasNewTile = true;
 }
 
 void HandPlayer::RemoveButton(ButtonTile& button) {
@@ -126,10 +127,14 @@ void HandPlayer::RemoveButton(ButtonTile& button) {
 void HandPlayer::RefreshButtonsPositions() {
     if (Buttons().size() > MostTilesWithoutScrolling) {
         _scroller->Enable();
-        return;
+    } else {
+        Tweens::MoveAnchored(Row(), {}, RowReturnSeconds);
+        _scroller->Disable();
     }
-    Tweens::MoveAnchored(Row(), {}, RowReturnSeconds);
-    _scroller->Disable();
+    // A player draws until a tile fits, so the one drawn last is the one to be played.
+    if (std::exchange(_hasNewTile, false)) {
+        _scroller->ShowLast();
+    }
 }
 
 }  // namespace zezavedi::game

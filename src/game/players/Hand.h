@@ -73,6 +73,7 @@ private:
     void PutInRow(ButtonTile& button) override;
 
     Ref<ScrollMiddle> _scroller;
+    bool _hasNewTile = false;
 };
 
 }  // namespace zezavedi::game

@@ -30,11 +30,6 @@ namespace zezavedi::game {
 
 namespace {
 
-/// The sorting orders of the canvases, all below that of the shell's panels.
-constexpr int HandsOrder = 10;
-constexpr int RevealOrder = 12;
-constexpr int TesterOrder = 15;
-
 /// Everything on the canvas of the hands.
 struct MatchScreen {
     SceneObject& Root;
@@ -129,7 +124,7 @@ void BuildGameScene() {
     all.clickerInput = root.Add<ClickerInput>();
     all.score = root.Add<ScoreVessra>(AddScoreView(screen.Root, screen.Scores, tray));
     all.graveyardScreen = AddBoneyardPanel(screen.Root, screen.Opponents, tray);
-    all.handReveal = AddHandReveal(AddOverlay("CanvasLayerZero", RevealOrder), tray);
+    all.handReveal = AddHandReveal(style::AddCanvas("CanvasReveal", RevealOrder).Object(), tray);
     AddSeats(all, root, screen);
     AddTesterMenus(all, turns, screen);
 

@@ -17,6 +17,12 @@ namespace zezavedi::game {
 class ScrollMiddle;
 class SideScrollCPU;
 
+/// The sorting orders of the canvases, all below that of the shell's panels.
+inline constexpr int HandsOrder = 10;
+inline constexpr int DrawnTilesOrder = 11;
+inline constexpr int RevealOrder = 12;
+inline constexpr int TesterOrder = 15;
+
 struct Scoreboard {
     Ref<Label> ModeCaption;
     Ref<Label> HumanScore;

@@ -49,7 +49,7 @@ SceneObject& AddSideLabel(SceneObject& canvas, std::string name, StringIds side,
 
 std::array<Ref<SceneObject>, SeatCount> AddPassFlags(SceneObject& canvas) {
     return {AddPassFlag(canvas, "PassTurnFlagPlayer", Anchor::Center, {0, -217}, HumanSeat),
-            AddPassFlag(canvas, "PassTurnFlagCPU1", Anchor::Top, {0, -UnsafeEdges(canvas).Top - 196},
+            AddPassFlag(canvas, "PassTurnFlagCPU1", Anchor::Top, {0, -UnsafeEdges(canvas).Top - 204},
                         ComputerSeat),
             AddPassFlag(canvas, "PassTurnFlagCPU2", Anchor::Left, {140, 0}, LeftSeat),
             AddPassFlag(canvas, "PassTurnFlagCPU3", Anchor::Right, {-140, 0}, RightSeat)};
@@ -108,12 +108,14 @@ GraveyardScreen& AddBoneyardPanel(SceneObject& canvas, const OpponentRows& oppon
 }
 
 HandReveal& AddHandReveal(SceneObject& canvas, const Tray& tray) {
-    Label& total = AddLabel(canvas, "FinalTotalText", {}, Fonts::Title.Sized(44),
+    // On a tall screen the hands keep their width, and stay clear of the notch and the footer.
+    SceneObject& layer = AddBox(canvas, "CanvasLayerZero", Centered({canvas.Size().x, ReferenceSize.y}));
+    Label& total = AddLabel(layer, "FinalTotalText", {}, Fonts::Title.Sized(44),
                             Centered({canvas.Size().x - 2 * Sizes::Padding, 64}, {0, -66}));
     total.SetShadow(TextShadow);
-    return canvas.Add<HandReveal>(RevealView{
-        .UpperLabel = AddSideLabel(canvas, "UpperSide", StringIds::Bot, LayoutVessra::red_Vessra),
-        .BottomLabel = AddSideLabel(canvas, "BottomSide", StringIds::You, LayoutVessra::blue_Vessra),
+    return layer.Add<HandReveal>(RevealView{
+        .UpperLabel = AddSideLabel(layer, "UpperSide", StringIds::Bot, LayoutVessra::red_Vessra),
+        .BottomLabel = AddSideLabel(layer, "BottomSide", StringIds::You, LayoutVessra::blue_Vessra),
         .FinalTotalText = total,
         .Tray = tray.Root});
 }

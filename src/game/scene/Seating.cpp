@@ -25,16 +25,16 @@ constexpr float PlateGap = 10;
 constexpr float PlatesTop = 14;
 constexpr float PlateHeight = 64;
 constexpr float ModeCaptionTop = 82;
-constexpr float ComputerRowCentre = 152;
+constexpr float ComputerRowCentre = 160;
 
-constexpr float OpponentScale = 0.58F;
-constexpr float SecondRowDrop = 62;
+constexpr float OpponentScale = 0.55F;
+constexpr float SecondRowDrop = 128;
 
 /// The tray reaches from its top to far below the screen's edge, however high the footer pushes it.
 constexpr float TrayHeight = 138;
 constexpr float TraySkirt = 400;
 constexpr float RowCentre = 66;
-constexpr float StatusCentre = -36;
+constexpr float StatusCentre = -42;
 constexpr Vec2 CounterSize{196, 48};
 constexpr Vec2 YourTurnSize{200, 48};
 constexpr float CounterShift = 210;
@@ -73,6 +73,13 @@ SceneObject& AddTileRow(SceneObject& parent, std::string name, Vec2 position, Ve
     return row;
 }
 
+/// A tile becomes its child as it leaves the boneyard, and must fly over that panel.
+SceneObject& AddDrawTarget(SceneObject& parent, std::string name, const Placement& placement) {
+    return AddBox(parent, std::move(name), placement)
+        .Add<Canvas>(CanvasSettings{.SortingOrder = DrawnTilesOrder})
+        .Object();
+}
+
 SideScrollCPU& AddSideRow(SceneObject& canvas, std::string name, bool isOnRight) {
     SceneObject& edge = AddBox(canvas, "SideSeat", Around(isOnRight ? Anchor::Right : Anchor::Left, {}, {}));
     edge.SetLocalScale(OpponentScale);
@@ -97,7 +104,8 @@ Counter AddCounter(SceneObject& tray, const std::string& name, StringIds caption
 
 void AddHumanRow(SceneObject& holder, Tray& tray) {
     SceneObject& viewport =
-        AddBox(holder, "Hand", Around(Anchor::Bottom, {0, RowCentre}, {holder.Size().x, TrayHeight}));
+        AddBox(holder, "Hand",
+               Around(Anchor::Bottom, {0, RowCentre}, {holder.Size().x, TrayHeight + 2 * Sizes::Gap}));
     viewport.Add<Image>(Color::Clear());
     SceneObject& row = AddTileRow(viewport, "buttons_player_middle", {}, Anchor::Center);
     row.AddChild("row_end").Add<LayoutElement>().SetIgnored(true);
@@ -106,7 +114,8 @@ void AddHumanRow(SceneObject& holder, Tray& tray) {
     tray.Scroller->Vertical = false;
     tray.Row =
         row.Add<ScrollMiddle>(*tray.Scroller, AddBox(viewport, "limit_left", Around(Anchor::Left, {}, {})));
-    tray.DrawTarget = AddBox(holder, "playerHand", Around(Anchor::Bottom, {CounterShift, RowCentre}, {}));
+    tray.DrawTarget =
+        AddDrawTarget(holder, "playerHand", Around(Anchor::Bottom, {CounterShift, RowCentre}, {}));
 }
 
 }  // namespace
@@ -131,7 +140,7 @@ OpponentRows AddOpponentRows(SceneObject& canvas) {
     hand.SetLocalScale(OpponentScale * WidthFit(canvas));
     return {AddTileRow(hand, "AnchorTop", {}, Anchor::Center),
             AddTileRow(hand, "AnchorTop1", {0, -SecondRowDrop}, Anchor::Center),
-            AddBox(hand, "enemyHand", Centered({})), AddSideRow(canvas, "AnchorLeft", false),
+            AddDrawTarget(hand, "enemyHand", Centered({})), AddSideRow(canvas, "AnchorLeft", false),
             AddSideRow(canvas, "AnchorRight", true)};
 }
 
@@ -140,7 +149,7 @@ Tray AddTray(SceneObject& canvas) {
     SceneObject& root =
         AddBox(canvas, "anchor_buttons", At(Anchor::Bottom, {}, {canvas.Size().x / fit, TrayHeight}));
     root.SetLocalScale(fit);
-    AddShape(root, "Tray", TrayShape, Fill({.Left = -2, .Right = -2, .Bottom = -TraySkirt}));
+    AddShape(root, "Tray", TrayShape, Fill({.Left = -4, .Right = -4, .Bottom = -TraySkirt}));
 
     const GameModes mode = PlayerConfiguration::GetGameMode();
     Tray tray{
