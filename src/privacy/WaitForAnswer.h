@@ -1,0 +1,13 @@
+// How a post-init step keeps the gate before gameplay closed until the player has answered.
+#pragma once
+
+#include <functional>
+
+#include "engine/async/Task.h"
+
+namespace zezavedi::privacy {
+
+/// Looks at once and then ten times a second, without a limit.
+Task<> WaitForAnswer(const Owner& owner, std::function<bool()> isAnswered, CancellationToken token);
+
+}  // namespace zezavedi::privacy

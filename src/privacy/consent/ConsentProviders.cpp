@@ -1,0 +1,78 @@
+#include "privacy/consent/ConsentProviders.h"
+
+#include "core/description/RuntimeClassName.h"
+#include "core/storage/DataCache.h"
+#include "core/util/text/Numbers.h"
+#include "engine/base/Log.h"
+#include "privacy/consent/Migrators.h"
+#include "privacy/ump/ConsentBridge.h"
+
+namespace zezavedi::privacy {
+namespace {
+
+/// False if there is no older answer.
+bool TakeOver(std::optional<bool> olderAnswer, StoredConsent& consent, const IConsentProvider& provider) {
+    if (olderAnswer.has_value()) {
+        consent.Answer(*olderAnswer);
+        Log::Info("{} data migrated. Old value: {}", RuntimeClassName(provider), BoolText(*olderAnswer));
+    }
+    return olderAnswer.has_value();
+}
+
+}  // namespace
+
+bool StoredConsent::Exists() const {
+    return DataCache::HasData(_key);
+}
+
+void StoredConsent::Load(bool isTermsFirstLaunch) {
+    _given = DataCache::GetInt(_key) == 1;
+    _answered = !isTermsFirstLaunch || Exists();
+}
+
+void StoredConsent::Answer(bool given) {
+    _given = given;
+    _answered = true;
+    Save();
+}
+
+void StoredConsent::Save() const {
+    DataCache::SaveInt(_key, _given ? 1 : 0);
+}
+
+bool TermsConsentProvider::Initialize(bool /*isTermsFirstLaunch*/) {
+    const bool isFirstLaunch = !Consent.Exists();
+    if (isFirstLaunch && TakeOver(V2TermsMigrator::MigrateData(), Consent, *this)) {
+        return false;
+    }
+    Consent.Load(isFirstLaunch);
+    return isFirstLaunch;
+}
+
+bool ATargetedAdsConsentProvider::Initialize(bool isTermsFirstLaunch) {
+    const bool isFirstLaunch = !Consent.Exists();
+    if (isFirstLaunch && TakeOver(V2TargetedAdsMigrator::MigrateData(), Consent, *this)) {
+        return true;
+    }
+    Consent.Load(isTermsFirstLaunch);
+    OnAfterInitialization(isFirstLaunch);
+    return isFirstLaunch;
+}
+
+void ATargetedAdsConsentProvider::WithdrawConsent() {
+    Consent.Answer(false);
+    _onConsentWithdrawn.Raise();
+}
+
+void ATargetedAdsWithRequestConsentProvider::OnAfterInitialization(bool /*isFirstLaunch*/) {
+    ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({}, {});
+}
+
+void OptOutWithRequestConsentProvider::OnAfterInitialization(bool isFirstLaunch) {
+    ATargetedAdsWithRequestConsentProvider::OnAfterInitialization(isFirstLaunch);
+    if (isFirstLaunch) {
+        GiveConsent();
+    }
+}
+
+}  // namespace zezavedi::privacy
