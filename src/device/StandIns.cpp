@@ -8,6 +8,7 @@
 #include "device/plugins/AlertPlugin.h"
 #include "device/plugins/OlderPlugins.h"
 #include "device/plugins/RatingPlugin.h"
+#include "device/plugins/UmpPlugin.h"
 #include "device/plugins/WatchdogPlugin.h"
 #include "device/system/AndroidSystem.h"
 #include "device/system/InstalledApps.h"
@@ -29,6 +30,7 @@ void AddStandIns(Phone& phone) {
     phone.Add<RatingPlugin>();
     phone.Add<OlderPlugins>();
     phone.Add<MediationPlugin>();
+    phone.Add<UmpPlugin>();
     phone.Add<WatchdogPlugin, sdk::IAnrLibrary>();
 }
 

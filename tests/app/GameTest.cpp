@@ -1,7 +1,9 @@
 #include "app/GameTest.h"
 
 #include "app/tables/Tables.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "privacy/consent/ConsentProviders.h"
 
 namespace zezavedi::test {
 
@@ -21,6 +23,9 @@ bool GameTest::AdvanceToScene(std::string_view name, double limitSeconds) {
 }
 
 void GameTest::RunTables() {
+    if (HasAcceptedTerms) {
+        Preferences::SetInt(privacy::TermsConsentProvider::DataKey, 1);
+    }
     app::AddLoadHooks(*TheEngine);
     TheEngine->Launch();
 }

@@ -18,6 +18,9 @@ protected:
     /// Runs frames until that scene is loaded; false if it still is not after that much time.
     [[nodiscard]] bool AdvanceToScene(std::string_view name, double limitSeconds = 30);
 
+    /// Clear it before the launch to be a new player, whom the consent panel stops.
+    bool HasAcceptedTerms = true;
+
 private:
     void RunTables();
 };

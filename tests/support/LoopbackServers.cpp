@@ -92,6 +92,10 @@ std::vector<MailMessage> MailServer::Mails() const {
                          .To = fmt::to_string(fmt::join(recipients, ", ")),
                          .Subject = entry["subject"],
                          .Body = entry["body"]});
+        for (const nlohmann::json& file : entry["files"]) {
+            const std::vector<unsigned char> bytes = file[1];
+            mails.back().Attachment = MailAttachment{file[0], std::string(bytes.begin(), bytes.end())};
+        }
     }
     return mails;
 }

@@ -79,8 +79,9 @@ class HttpHandler(http.server.BaseHTTPRequestHandler):
 class MailHandler:
     async def handle_DATA(self, server, session, envelope):
         mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        files = [[part.get_filename(), list(part.get_content())] for part in mail.iter_attachments()]
         record(sender=envelope.mail_from, recipients=envelope.rcpt_tos, name=mail["From"].addresses[0].display_name,
-               subject=str(mail["Subject"]), body=mail.get_content().replace("\r\n", "\n"))
+               subject=str(mail["Subject"]), body=mail.get_body().get_content().replace("\r\n", "\n"), files=files)
         return "250 OK"
 
 

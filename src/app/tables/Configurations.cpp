@@ -16,6 +16,8 @@
 #include "core/config/ConfigurationClass.h"
 #include "core/config/CoreConfiguration.h"
 #include "core/config/IosConfiguration.h"
+#include "privacy/deletion/DeleteAccountConfiguration.h"
+#include "privacy/reminder/PersonalizedAdsReminderConfiguration.h"
 
 namespace zezavedi::app {
 
@@ -28,10 +30,12 @@ std::vector<ConfigurationClass> ConfigurationTable() {
         DeclareConfiguration<CoreConfiguration>(),
         DeclareConfiguration<CrossPromoConfiguration>(),
         DeclareConfiguration<CustomerSupportConfiguration>(),
+        DeclareConfiguration<privacy::DeleteAccountConfiguration>(),
         DeclareConfiguration<FacebookConfiguration>(),
         DeclareConfiguration<FirebaseConfiguration>(),
         DeclareConfiguration<IosConfiguration>(),
         DeclareConfiguration<NotificationsConfiguration>(),
+        DeclareConfiguration<privacy::PersonalizedAdsReminderConfiguration>(),
         DeclareConfiguration<RemoteConfigConfiguration>(),
         DeclareConfiguration<ShareConfiguration>(),
         DeclareConfiguration<StatusBarConfiguration>(),

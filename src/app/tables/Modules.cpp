@@ -10,6 +10,7 @@
 #include "debug/Modules.h"
 #include "engagement/Modules.h"
 #include "native/Modules.h"
+#include "privacy/Modules.h"
 
 namespace zezavedi::app {
 
@@ -20,8 +21,11 @@ std::vector<ModuleDeclaration> ModuleTable() {
         ads::DeclareAdsStatsMigrator(),
         DeclareAnrWatchCatController(),
         analytics::DeclareAppsflyerRemoteConfigMediator(),
+        privacy::DeclareAtt(),
         analytics::DeclareBreadcrumbsController(),
         DeclareCanProceedToGameplayModule(),
+        privacy::DeclareConsentManager(),
+        privacy::DeclareDeleteAccountManager(),
         DeclareEngineEventsTrackerModule(),
         analytics::DeclareFirebaseCore(),
         analytics::DeclareFirebaseCrashlytics(),
@@ -31,6 +35,7 @@ std::vector<ModuleDeclaration> ModuleTable() {
         ads::DeclareMediationManager(),
         DeclareMediator(),
         ads::DeclarePaidEventsAggregatorController(),
+        privacy::DeclarePersonalizedAdsReminder(),
         DeclarePlaceholderAds(),
         DeclarePlaceholderAppRating(),
         DeclarePlaceholderAppsFlyerManager(),

@@ -4,6 +4,7 @@
 #include "app/tables/Tables.h"
 #include "contracts/startup/NextSceneLoader.h"
 #include "game/scene/GameScene.h"
+#include "privacy/deletion/QuitScene.h"
 #include "shell/flow/Loader.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -15,6 +16,7 @@ void RegisterScenes() {
     Scenes::Register(std::string(game::SceneNames::Preloader), game::BuildPreloaderScene);
     Scenes::Register(std::string(game::SceneNames::Menu), game::BuildMenuScene);
     Scenes::Register(std::string(game::SceneNames::Game), game::BuildGameScene);
+    Scenes::Register(std::string(privacy::QuitSceneName), privacy::BuildQuitScene);
 }
 
 }  // namespace zezavedi::app

@@ -2,6 +2,9 @@
 #include "ads/fullscreen/BlockerActivator.h"
 #include "app/tables/Tables.h"
 #include "engine/scene/Template.h"
+#include "privacy/deletion/DeleteAccountPopup.h"
+#include "privacy/reminder/DefaultPopupView.h"
+#include "privacy/tracking/EditorAttProvider.h"
 #include "style/LoadingScreen.h"
 
 namespace zezavedi::app {
@@ -9,6 +12,9 @@ namespace zezavedi::app {
 void RegisterTemplates() {
     Templates::Register("FullscreenAdInteractionBlocker", ads::BuildInteractionBlocker);
     Templates::Register("LoadingScreen", style::BuildLoadingScreen);
+    Templates::Register(std::string(privacy::DeleteAccountPopup::TemplatePath), privacy::DeleteAccountPopup::Build);
+    Templates::Register(std::string(privacy::EditorAttProvider::EditorAttPopupPath), privacy::BuildEditorAttPopup);
+    Templates::Register("PersonalizedAdsReminderPopup", privacy::DefaultPopupView::Build);
 }
 
 }  // namespace zezavedi::app

@@ -4,6 +4,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Screen.h"
+#include "engine/scene/SystemOverlay.h"
 
 namespace zezavedi::device {
 
@@ -21,6 +22,7 @@ SceneObject& NewOverlay(std::string name, OverlayLayer layer) {
     settings.Scaler.ReferenceResolution = Screen::Size() * PixelsToDp(1);
     SceneObject& overlay = Canvas::Create(std::move(name), settings).Object();
     overlay.KeepAcrossScenes();
+    overlay.Add<SystemOverlay>();
     return overlay;
 }
 

@@ -1,6 +1,7 @@
 // Sending a plain-text mail over SMTP.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -15,6 +16,11 @@ struct MailAccount {
     std::string Password;
 };
 
+struct MailAttachment {
+    std::string FileName;
+    std::string Bytes;
+};
+
 /// UTF-8. An address is a bare one, such as "help@example.com".
 struct MailMessage {
     std::string From;
@@ -22,6 +28,7 @@ struct MailMessage {
     std::string To;
     std::string Subject;
     std::string Body;
+    std::optional<MailAttachment> Attachment;
 };
 
 namespace Mail {

@@ -80,6 +80,25 @@ std::string QuotedPrintable(std::string_view body) {
     return text;
 }
 
+std::string TextPart(std::string_view body) {
+    return "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n" +
+           QuotedPrintable(body);
+}
+
+// The boundary starts with "=_", which quoted-printable text never holds.
+std::string PartsWithAttachment(std::string_view body, const MailAttachment& attachment) {
+    const std::string& name = attachment.FileName;
+    return fmt::format(
+        "Content-Type: multipart/mixed; boundary=\"=_part\"\r\n"
+        "\r\n--=_part\r\n{}"
+        "\r\n--=_part\r\n"
+        "Content-Type: application/octet-stream\r\n"
+        "Content-Disposition: attachment; filename=\"{}\"\r\n"
+        "Content-Transfer-Encoding: quoted-printable\r\n"
+        "\r\n{}--=_part--\r\n",
+        TextPart(body), IsPlain(name) ? name : EncodedWords(name), QuotedPrintableLine(attachment.Bytes));
+}
+
 }  // namespace
 
 std::string MailText(const MailMessage& message, Clock::Instant date) {
@@ -88,13 +107,10 @@ std::string MailText(const MailMessage& message, Clock::Instant date) {
         "From: {}\r\n"
         "To: {}\r\n"
         "Subject: {}\r\n"
-        "MIME-Version: 1.0\r\n"
-        "Content-Type: text/plain; charset=utf-8\r\n"
-        "Content-Transfer-Encoding: quoted-printable\r\n"
-        "\r\n{}",
+        "MIME-Version: 1.0\r\n{}",
         fmt::gmtime(date), Sender(message), message.To,
         IsPlain(message.Subject) ? message.Subject : EncodedWords(message.Subject),
-        QuotedPrintable(message.Body));
+        message.Attachment ? PartsWithAttachment(message.Body, *message.Attachment) : TextPart(message.Body));
 }
 
 }  // namespace zezavedi

@@ -1,11 +1,15 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <shared_mutex>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 
+#include "engine/base/PerLaunch.h"
 #include "engine/platform/Descriptor.h"
 
 namespace zezavedi::Files {
@@ -14,6 +18,19 @@ namespace {
 
 constexpr std::size_t ChunkBytes = 65536;
 constexpr mode_t OwnerOnly = 0600;
+
+struct Seals {
+    /// Every write shares it.
+    std::shared_mutex Mutex;
+    std::vector<std::filesystem::path> Folders;
+
+    bool Cover(const std::filesystem::path& file) const {
+        return std::ranges::any_of(Folders, [&file](const std::filesystem::path& folder) {
+            const std::filesystem::path way = absolute(file).lexically_normal().lexically_relative(folder);
+            return *way.begin() != "..";
+        });
+    }
+};
 
 void Check(bool succeeded, const std::filesystem::path& path) {
     if (!succeeded) {
@@ -59,6 +76,11 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 }
 
 void WriteDurably(const std::filesystem::path& file, std::string_view bytes) {
+    Seals& seals = PerLaunch<Seals>();
+    const std::shared_lock lock(seals.Mutex);
+    if (seals.Cover(file)) {
+        return;
+    }
     const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
     std::filesystem::create_directories(folder);
 
@@ -71,6 +93,18 @@ void WriteDurably(const std::filesystem::path& file, std::string_view bytes) {
         throw;
     }
     SyncFolder(folder);
+}
+
+void Seal(const std::filesystem::path& folder) {
+    if (!folder.empty()) {
+        Seals& seals = PerLaunch<Seals>();
+        const std::scoped_lock lock(seals.Mutex);
+        seals.Folders.push_back(absolute(folder).lexically_normal());
+    }
+}
+
+void BeginLaunch() {
+    PerLaunch<Seals>();
 }
 
 }  // namespace zezavedi::Files

@@ -53,6 +53,9 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, Value value) {
     WithStore([&](Store& store) {
+        if (store.Sealed) {
+            return;
+        }
         const auto [entry, added] = store.Entries.try_emplace(std::string(key));
         store.Changed |= added || entry->second != value;
         entry->second = std::move(value);

@@ -7,6 +7,7 @@
 #include "engine/base/PerLaunch.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/runtime/ApplicationState.h"
@@ -73,6 +74,7 @@ FrameStep StandardLoop() {
 }  // namespace
 
 Engine::Engine(EngineSettings settings) {
+    Files::BeginLaunch();
     MainThread::Adopt();
     Clock::Start(settings.VirtualClockStart, settings.ClockOffset);
     Random::Shared() = Random(settings.Seed);

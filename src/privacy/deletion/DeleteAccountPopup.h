@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Event.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/SceneObject.h"

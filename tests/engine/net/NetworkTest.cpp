@@ -89,11 +89,12 @@ TEST_F(Network, AMailSurvivesTheWire) {
                            .FromName = "Zoë \"the\" Bot",
                            .To = "help@example.com",
                            .Subject = "Löschung: удалить учётную запись, 削除してください =?x?=",
-                           .Body = "First = line \n.\n.dot\n" + std::string(2000, 'x') + "\nПока\n"};
+                           .Body = "First = line \n.\n.dot\n" + std::string(2000, 'x') + "\nПока\n",
+                           .Attachment = MailAttachment{"Übersicht.bin", "\xFF\r\n--=_part\n.\n "}};
 
     Await(Mail::Send(AccountAt(server), mail, {.TrustedCa = server.Certificate()}));
     EXPECT_THAT(server.Mails(),
-                ElementsAre(FieldsAre(mail.From, mail.FromName, mail.To, mail.Subject, mail.Body)));
+                ElementsAre(FieldsAre(mail.From, mail.FromName, mail.To, mail.Subject, mail.Body, testing::Optional(FieldsAre(mail.Attachment->FileName, mail.Attachment->Bytes)))));
 }
 
 TEST_F(Network, AMailNeedsEncryptionTrustALoginAndCleanHeaders) {

@@ -1,4 +1,4 @@
-#include "device/privacy/UmpPlugin.h"
+#include "device/plugins/UmpPlugin.h"
 
 #include "device/Phone.h"
 #include "device/screen/Dialog.h"
