@@ -3,11 +3,17 @@
 #include "debug/DebugPages.h"
 
 #include "app/tables/Tables.h"
+#include "privacy/DebugPages.h"
 
 namespace zezavedi::app {
 
 std::vector<DebugPageRegistration> DebugPageTable() {
-    return {};
+    return {
+        privacy::DeclareAttDebugMenu(),
+        privacy::DeclareConsentDebugMenu(),
+        privacy::DeclarePersonalizedAdsDebugPage(),
+        privacy::DeclareUmpConsentDebugPage(),
+    };
 }
 
 }  // namespace zezavedi::app

@@ -12,8 +12,10 @@ namespace zezavedi::app {
 void RegisterTemplates() {
     Templates::Register("FullscreenAdInteractionBlocker", ads::BuildInteractionBlocker);
     Templates::Register("LoadingScreen", style::BuildLoadingScreen);
-    Templates::Register(std::string(privacy::DeleteAccountPopup::TemplatePath), privacy::DeleteAccountPopup::Build);
-    Templates::Register(std::string(privacy::EditorAttProvider::EditorAttPopupPath), privacy::BuildEditorAttPopup);
+    Templates::Register(std::string(privacy::DeleteAccountPopup::TemplatePath),
+                        privacy::DeleteAccountPopup::Build);
+    Templates::Register(std::string(privacy::EditorAttProvider::EditorAttPopupPath),
+                        privacy::BuildEditorAttPopup);
     Templates::Register("PersonalizedAdsReminderPopup", privacy::DefaultPopupView::Build);
 }
 

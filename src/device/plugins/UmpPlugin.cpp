@@ -35,15 +35,19 @@ UmpPlugin::UmpPlugin(Phone& phone)
     using Callbacks = const sdk::JavaObject&;
     phone.DefineClass("com.tarvex.android.umpconsent.UmpConsent")
         .Method("requestConsentInfoUpdate", [this](const Call& call, Callbacks to) { UpdateInfo(call, to); })
-        .Method("loadAndShowConsentFormIfRequired", [this](const Call& call, Callbacks to) { LoadAndShow(call, to); })
-        .Method("showPrivacyOptionsForm", [this](const Call& call, Callbacks to) { ShowPrivacyOptions(call, to); })
+        .Method("loadAndShowConsentFormIfRequired",
+                [this](const Call& call, Callbacks to) { LoadAndShow(call, to); })
+        .Method("showPrivacyOptionsForm",
+                [this](const Call& call, Callbacks to) { ShowPrivacyOptions(call, to); })
         .Method("arePrivacyOptionsRequired",
                 [this] { return _isConsentCountry && Current().Consent != Status::Unknown; })
         .Method("canRequestAds", [this](const Call& call) { return !call.Fails() && CanRequestAds(); })
         .Method("getConsentStatus", [this] { return static_cast<int>(Current().Consent); })
-        .Method("reset", [this] { Change([](State& state) { state = {.IsTestDevice = state.IsTestDevice}; }); })
+        .Method("reset",
+                [this] { Change([](State& state) { state = {.IsTestDevice = state.IsTestDevice}; }); })
         .Method("isTestDeviceEnabled", [this] { return Current().IsTestDevice; })
-        .Method("setTestDevice", [this](bool isTest) { Change([isTest](State& state) { state.IsTestDevice = isTest; }); });
+        .Method("setTestDevice",
+                [this](bool isTest) { Change([isTest](State& state) { state.IsTestDevice = isTest; }); });
 }
 
 void UmpPlugin::UpdateInfo(const Call& call, const sdk::JavaObject& callbacks) {
@@ -67,13 +71,16 @@ void UmpPlugin::UpdateInfo(const Call& call, const sdk::JavaObject& callbacks) {
 
 void UmpPlugin::LoadAndShow(const Call& call, const sdk::JavaObject& callbacks) {
     const Action done = [callbacks] { callbacks.Call("onLoadAndShowSuccess"); };
-    const auto show = [this, done] { Current().Consent == Status::Required ? ShowForm(Form::Consent, done) : done(); };
+    const auto show = [this, done] {
+        Current().Consent == Status::Required ? ShowForm(Form::Consent, done) : done();
+    };
     call.Answer(show, Reporting(callbacks, "onLoadAndShowFailure"));
 }
 
 void UmpPlugin::ShowPrivacyOptions(const Call& call, const sdk::JavaObject& callbacks) {
     const Action done = [callbacks] { callbacks.Call("onShowFormSuccess"); };
-    call.Answer([this, done] { ShowForm(Form::PrivacyOptions, done); }, Reporting(callbacks, "onShowFormFailure"));
+    call.Answer([this, done] { ShowForm(Form::PrivacyOptions, done); },
+                Reporting(callbacks, "onShowFormFailure"));
 }
 
 void UmpPlugin::ShowForm(Form form, Action onClosed) {

@@ -13,7 +13,8 @@ namespace {
 
 class ConsentDebugMenu final : public DebugMenuPage {
 public:
-    ConsentDebugMenu(DebugMenuSystem& debugSystem, DebugPageRefs& refs, IConsent& consent, IMediator& mediator)
+    ConsentDebugMenu(DebugMenuSystem& debugSystem, DebugPageRefs& refs, IConsent& consent,
+                     IMediator& mediator)
         : DebugMenuPage(debugSystem, refs), _consent(consent), _mediator(mediator) {}
 
     std::string PageTitle() const override { return "Consent"; }

@@ -10,7 +10,8 @@ namespace {
 
 class PersonalizedAdsDebugPage final : public DebugMenuPage {
 public:
-    PersonalizedAdsDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs, PersonalizedAdsReminder& reminder)
+    PersonalizedAdsDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs,
+                             PersonalizedAdsReminder& reminder)
         : DebugMenuPage(debugSystem, refs), _module(reminder) {}
 
     std::string PageTitle() const override { return "Personalized Ads Reminder"; }

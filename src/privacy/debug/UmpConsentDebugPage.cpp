@@ -21,8 +21,9 @@ using NativePopups::Notify;
 /// Makes the request and shows its outcome.
 Action Reporting(std::string name, void (IConsentBridge::*request)(Action, ConsentFormFailure)) {
     return [name = std::move(name), request] {
-        (Instance().*request)([name] { Notify(name + " Succeeded."); },
-                              [name](const std::string& error) { Notify(name + " failed with error: " + error); });
+        (Instance().*request)(
+            [name] { Notify(name + " Succeeded."); },
+            [name](const std::string& error) { Notify(name + " failed with error: " + error); });
     };
 }
 
@@ -33,7 +34,8 @@ void RemoveProviderPrefs() {
 }
 
 void TellWhetherOptionsAreRequired() {
-    Notify(fmt::format("Privacy options {} required.", Instance().ArePrivacyOptionsRequired() ? "are" : "are not"));
+    Notify(fmt::format("Privacy options {} required.",
+                       Instance().ArePrivacyOptionsRequired() ? "are" : "are not"));
 }
 
 void TellWhetherAdsCanBeRequested() {
@@ -54,8 +56,9 @@ private:
         AddButton("Remove Provider Prefs", RemoveProviderPrefs);
         AddButton("Request Consent Info Update",
                   Reporting("RequestConsentInfoUpdate", &IConsentBridge::RequestConsentInfoUpdate));
-        AddButton("Load and Show Consent form if required",
-                  Reporting("LoadAndShowConsentFormIfRequired", &IConsentBridge::LoadAndShowConsentFormIfRequired));
+        AddButton(
+            "Load and Show Consent form if required",
+            Reporting("LoadAndShowConsentFormIfRequired", &IConsentBridge::LoadAndShowConsentFormIfRequired));
         AddButton("Show Privacy Options Form",
                   Reporting("ShowPrivacyOptionsForm", &IConsentBridge::ShowPrivacyOptionsForm));
         AddButton("Are Privacy Options Required", TellWhetherOptionsAreRequired);

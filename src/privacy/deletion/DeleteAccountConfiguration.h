@@ -1,4 +1,5 @@
-// The deployment's settings for the mail that asks for an account's deletion. README.md says how to make them.
+// The deployment's settings for the mail that asks for an account's deletion. README.md says how to make
+// them.
 #pragma once
 
 #include <string>

@@ -86,8 +86,8 @@ private:
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
         }
         ShowProgress("qv_delete_account_loading_servers", "Clearing Servers");
-        const Task<> mail =
-            _deletionEmailUtility.SendAccountDeletionEmail(CoreConfiguration::DeviceId(), _coreConfig.BundleId);
+        const Task<> mail = _deletionEmailUtility.SendAccountDeletionEmail(CoreConfiguration::DeviceId(),
+                                                                           _coreConfig.BundleId);
         co_await mail;
 
         ShowProgress("qv_delete_account_loading_progression", "Deleting Progression");

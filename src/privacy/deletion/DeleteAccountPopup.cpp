@@ -76,8 +76,9 @@ void DeleteAccountPopup::AddConfirmationScreen() {
     constexpr float LinkHeight = 64;
     constexpr float LinkLevel = Sizes::Padding + Sizes::ButtonHeight + Sizes::Gap;
 
-    SceneObject& panel = AddNotice(*_popup, "Confirmation", Icons::Trash, Caption::Key("qv_delete_account_message"),
-                                   MessageHeight, LinkHeight + Sizes::Gap + Sizes::ButtonHeight);
+    SceneObject& panel =
+        AddNotice(*_popup, "Confirmation", Icons::Trash, Caption::Key("qv_delete_account_message"),
+                  MessageHeight, LinkHeight + Sizes::Gap + Sizes::ButtonHeight);
     AddCloseButton(panel).Clicked.Add(*this, [this] { Hide(); });
     AddTextButton(panel, "ReadMore", Caption::Key("qv_delete_account_read_more"),
                   FromBottom(LinkLevel, LinkHeight, Sizes::Padding), Fonts::Line.Colored(Colors::Gold))
@@ -92,8 +93,8 @@ void DeleteAccountPopup::AddLoadingScreen() {
     constexpr float StatusHeight = 80;
     constexpr float Margin = 1.5F * Sizes::Padding;
 
-    SceneObject& panel =
-        AddPanel(*_popup, "Loading", Centered({Sizes::DialogWidth, Margin + EmblemSize + StatusHeight + Margin}));
+    SceneObject& panel = AddPanel(
+        *_popup, "Loading", Centered({Sizes::DialogWidth, Margin + EmblemSize + StatusHeight + Margin}));
     AddSpinner(panel, At(Anchor::Top, {0, -Margin}, Vec2(EmblemSize)));
     _loadingStatus =
         AddLabel(panel, "Status", {}, Fonts::Body, FromBottom(Sizes::Padding, StatusHeight, Sizes::Padding));
@@ -104,8 +105,9 @@ void DeleteAccountPopup::AddLoadingScreen() {
 void DeleteAccountPopup::AddFailureScreen() {
     constexpr float MessageHeight = 130;
 
-    SceneObject& panel = AddNotice(*_popup, "ProcessFailed", Icons::Info, Caption::Key("qv_delete_account_failed"),
-                                   MessageHeight, Sizes::ButtonHeight);
+    SceneObject& panel =
+        AddNotice(*_popup, "ProcessFailed", Icons::Info, Caption::Key("qv_delete_account_failed"),
+                  MessageHeight, Sizes::ButtonHeight);
     AddButton(panel, "TryAgainLater", Caption::Key("qv_delete_account_try_again_later"), Buttons::Primary,
               FromBottom(Sizes::Padding, Sizes::ButtonHeight, Sizes::Padding))
         .Clicked.Add(*this, [this] { Hide(); });

@@ -26,13 +26,15 @@ unsigned char* WritableBytes(std::string& text) {
 std::string DecodeHex(const std::string& digits) {
     std::string bytes(digits.size() / 2, '\0');
     std::size_t count = 0;
-    const bool isRead = OPENSSL_hexstr2buf_ex(WritableBytes(bytes), bytes.size(), &count, digits.c_str(), '\0') == 1;
+    const bool isRead =
+        OPENSSL_hexstr2buf_ex(WritableBytes(bytes), bytes.size(), &count, digits.c_str(), '\0') == 1;
     return isRead ? bytes : std::string();
 }
 
 }  // namespace
 
-EncryptionUtility::EncryptionUtility(std::string key, std::string iv) : _key(std::move(key)), _iv(std::move(iv)) {
+EncryptionUtility::EncryptionUtility(std::string key, std::string iv)
+    : _key(std::move(key)), _iv(std::move(iv)) {
     if (_key.size() != KeyBytes || _iv.size() != BlockBytes) {
         throw std::runtime_error("The encryption key must have 32 bytes, and its IV 16.");
     }
@@ -60,12 +62,13 @@ std::string EncryptionUtility::Run(Direction direction, std::string_view input) 
     std::string output(input.size() + BlockBytes, '\0');
     int bodyBytes = 0;
     int tailBytes = 0;
-    const bool succeeded = cipher &&
-                           EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(_key), Bytes(_iv),
-                                             static_cast<int>(direction)) == 1 &&
-                           EVP_CipherUpdate(cipher.get(), WritableBytes(output), &bodyBytes, Bytes(input),
-                                            static_cast<int>(input.size())) == 1 &&
-                           EVP_CipherFinal_ex(cipher.get(), WritableBytes(output) + bodyBytes, &tailBytes) == 1;
+    const bool succeeded =
+        cipher &&
+        EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(_key), Bytes(_iv),
+                          static_cast<int>(direction)) == 1 &&
+        EVP_CipherUpdate(cipher.get(), WritableBytes(output), &bodyBytes, Bytes(input),
+                         static_cast<int>(input.size())) == 1 &&
+        EVP_CipherFinal_ex(cipher.get(), WritableBytes(output) + bodyBytes, &tailBytes) == 1;
     if (!succeeded) {
         throw std::runtime_error("An encrypted value does not fit the key.");
     }

@@ -17,7 +17,8 @@ using FolderRemover = std::function<void(const std::filesystem::path& folder)>;
 /// Removes a symbolic link itself, never what it points to.
 void RemoveFolder(const std::filesystem::path& folder);
 
-/// Tries three times, since something may be holding a file for a moment. A failure has its cause nested in it.
+/// Tries three times, since something may be holding a file for a moment. A failure has its cause nested in
+/// it.
 Task<> DeleteDirectorySafe(std::filesystem::path path, FolderRemover remove = RemoveFolder);
 
 }  // namespace zezavedi::privacy

@@ -25,7 +25,8 @@ void BuildQuitScene() {
     SceneObject& canvas = AddCanvas("CanvasQuit", Layers::Screen).Object();
     AddShape(canvas, "Background", {.Fill = Colors::Night});
     SceneObject& panel = AddPanel(canvas, "Panel", Centered({Sizes::DialogWidth, Height}));
-    AddPicture(panel, "Emblem", Icons::Mail, At(Anchor::Top, {0, -EmblemTop}, Vec2(EmblemSize)), Colors::Gold);
+    AddPicture(panel, "Emblem", Icons::Mail, At(Anchor::Top, {0, -EmblemTop}, Vec2(EmblemSize)),
+               Colors::Gold);
     AddLabel(panel, "Message", Caption::Key("qv_delete_account_request_sent"), Fonts::Body,
              FromTop(EmblemTop + EmblemSize, MessageHeight, Sizes::Padding));
     Button& quit = AddButton(panel, "Quit", StringIds::ExitGame, Buttons::Primary,

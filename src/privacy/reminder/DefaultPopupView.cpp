@@ -51,7 +51,8 @@ SceneObject& DefaultPopupView::Build(SceneObject* parent) {
     self._content = content.Add<CanvasGroup>(0.0F);
     self._content->SetInteractable(false);
 
-    SceneObject& panel = AddPanel(content, "Popup", Centered({Sizes::DialogWidth, PanelHeight}, PopupTrack.Away));
+    SceneObject& panel =
+        AddPanel(content, "Popup", Centered({Sizes::DialogWidth, PanelHeight}, PopupTrack.Away));
     AddTitle(panel, StringIds::AllowTracking);
     AddLabel(panel, "Message", StringIds::AllowTrackingMessage, Fonts::Body,
              FromTop(Sizes::HeaderHeight, MessageHeight, Sizes::Padding));
@@ -85,12 +86,14 @@ void DefaultPopupView::AddSettingsView(SceneObject& panel) {
                             .Object();
     SceneObject& app = AddBox(well, "App", FromTop(Sizes::Gap, Sizes::RowHeight, Margin));
     _appIcon = AddPicture(app, "Icon", "icon", At(Anchor::Left, {}, Vec2(IconSize)));
-    _appName = AddLabel(app, "Name", {}, Fonts::Heading.Aligned(Anchor::Left), Fill({.Left = IconSize + Margin}));
+    _appName =
+        AddLabel(app, "Name", {}, Fonts::Heading.Aligned(Anchor::Left), Fill({.Left = IconSize + Margin}));
 
     SceneObject& setting = AddBox(well, "Setting", FromBottom(Sizes::Gap, Sizes::RowHeight, Margin));
     AddLabel(setting, "Label", StringIds::AllowTracking, Fonts::Line.Aligned(Anchor::Left),
              Fill({.Right = ToggleSize.x + Margin}));
-    _toggleBackground = AddShape(setting, "Toggle", Shapes::Pill, At(Anchor::Right, {}, ToggleSize), Colors::Night);
+    _toggleBackground =
+        AddShape(setting, "Toggle", Shapes::Pill, At(Anchor::Right, {}, ToggleSize), Colors::Night);
     _toggleDot = AddShape(_toggleBackground->Object(), "Dot", Shapes::Pill,
                           Centered(Vec2(DotSize), {-DotTravel, 0}), Colors::Ivory)
                      .Object();
@@ -135,8 +138,8 @@ Task<> DefaultPopupView::PlayOutro() {
 Task<> DefaultPopupView::Slide(bool isEntering) const {
     const auto move = [isEntering](SceneObject& object, const Track& track) {
         Tweens::Cancel(object);
-        return Played(
-            Tweens::MoveAnchored(object, isEntering ? track.Home : track.Away, MoveSeconds).Eased(Ease::OutCubic));
+        return Played(Tweens::MoveAnchored(object, isEntering ? track.Home : track.Away, MoveSeconds)
+                          .Eased(Ease::OutCubic));
     };
     Tweens::Cancel(*_content);
     Tweens::Fade(*_content, isEntering ? 1 : 0, FadeSeconds).Unscaled();

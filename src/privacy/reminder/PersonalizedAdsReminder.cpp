@@ -32,8 +32,8 @@ ReminderViewSettings ViewSettings(const IConfigurationManager& configurations, A
 
 PersonalizedAdsReminder::PersonalizedAdsReminder(IAtt& att, IRemoteConfig& remoteConfig,
                                                  IConfigurationManager& configurations,
-                                                 IUserDistractions& distractions, IInstallationInfo& installation,
-                                                 IMediator& mediator)
+                                                 IUserDistractions& distractions,
+                                                 IInstallationInfo& installation, IMediator& mediator)
     : _distractions(distractions),
       _mediator(mediator),
       _controller(att, remoteConfig, ShippedData(configurations), installation.FirstInstallationDateTime()),
@@ -49,7 +49,8 @@ void PersonalizedAdsReminder::PostInit() {
 }
 
 void PersonalizedAdsReminder::OpenOsSettings() {
-    _mediator.Send(AnalyticsEvent("qv_monitor_ads_popup", TargetProviders::Firebase, {QvParameter("value", 1)}));
+    _mediator.Send(
+        AnalyticsEvent("qv_monitor_ads_popup", TargetProviders::Firebase, {QvParameter("value", 1)}));
     Log::Warning("OpenSettingsBridge: OpenSettings is not implemented for this platform.");
 }
 

@@ -22,14 +22,16 @@ std::optional<PopupTrackingInfo> PopupTrackingInfo::Load() {
     std::optional<PopupTrackingInfo> info;
     Guarded([&info] {
         if (const auto stored = DataCache::LoadData<StoredTrackingInfo>(DataKey)) {
-            info = {stored->PopupShownCount, TimeHelper::ToDateTime(stored->LastPopupShownTime).ToLocalTime()};
+            info = {stored->PopupShownCount,
+                    TimeHelper::ToDateTime(stored->LastPopupShownTime).ToLocalTime()};
         }
     });
     return info;
 }
 
 void PopupTrackingInfo::Save() const {
-    DataCache::SaveData(DataKey, StoredTrackingInfo{PopupShownCount, TimeHelper::ToUnixTime(LastPopupShownTime)});
+    DataCache::SaveData(DataKey,
+                        StoredTrackingInfo{PopupShownCount, TimeHelper::ToUnixTime(LastPopupShownTime)});
 }
 
 std::optional<int> ReminderSchedule::CurrentEntry() const {

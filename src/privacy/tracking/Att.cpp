@@ -55,7 +55,9 @@ void Att::OnPopupClosed(bool accepted) {
 }
 
 ModuleDeclaration DeclareAtt() {
-    return Module<Att>({.Platform = PlatformConfigurations::Ios}).Provides<IAtt>().PostInit<IConsent>(&Att::PostInit);
+    return Module<Att>({.Platform = PlatformConfigurations::Ios})
+        .Provides<IAtt>()
+        .PostInit<IConsent>(&Att::PostInit);
 }
 
 }  // namespace zezavedi::privacy

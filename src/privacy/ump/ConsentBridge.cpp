@@ -9,7 +9,8 @@ namespace zezavedi::privacy {
 namespace {
 
 constexpr std::string_view UmpConsentClassName = "com.tarvex.android.umpconsent.UmpConsent";
-constexpr std::string_view ConsentCallbackJavaInterface = "com.tarvex.android.umpconsent.IUmpConsentCallbacks";
+constexpr std::string_view ConsentCallbackJavaInterface =
+    "com.tarvex.android.umpconsent.IUmpConsentCallbacks";
 
 /// One kind of request, and whoever waits for its answer.
 class Operation {

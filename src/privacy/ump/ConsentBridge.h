@@ -9,7 +9,8 @@ namespace zezavedi::privacy {
 enum class BridgeConsentStatus { Unknown = 0, NotRequired = 1, RequiredButNotObtained = 2, Obtained = 3 };
 
 /// Each kind of request has one pair of callbacks, either of which may be empty: a second request takes the
-/// place of one that is still waiting. They run on the main thread. What the plug-in throws reaches the caller.
+/// place of one that is still waiting. They run on the main thread. What the plug-in throws reaches the
+/// caller.
 class IConsentBridge {
 public:
     virtual ~IConsentBridge() = default;

@@ -100,7 +100,8 @@ void UmpConsentProvider::ShowFormIfRequired() {
         ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(WhileAlive(*this, closed),
                                                                    WhileAlive(*this, failed));
     } catch (const std::exception&) {
-        const HandledException report(std::current_exception(), "Load and Show consent form native call failed.");
+        const HandledException report(std::current_exception(),
+                                      "Load and Show consent form native call failed.");
         MarkConsentGiven();
     }
 }

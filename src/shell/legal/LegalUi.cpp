@@ -7,6 +7,7 @@
 #include "core/config/CoreConfiguration.h"
 #include "core/config/IConfigurationManager.h"
 #include "native/device/Native.h"
+#include "privacy/panel/ConsentUiUtility.h"
 #include "shell/flow/ButtonBackController.h"
 #include "shell/panels/PanelMotion.h"
 
@@ -31,6 +32,8 @@ void LegalUi::OnStart() {
     terms->Clicked.Add(*this, ShowPopupForTerms);
     privacy->Clicked.Add(*this, ShowPopupForPrivacy);
     deleteAccountButton->Clicked.Add(*this, ShowDeleteAccount);
+    hiddenButton->Clicked.Add(
+        *this, [] { privacy::ConsentUiUtility::PromptForConsentChange(*Services::Consent()); });
     concentButton->Clicked.Add(*this, [] { Services::Consent()->ShowConsentForm(); });
 }
 

@@ -1,10 +1,12 @@
 #include "engine/scene/Template.h"
 #include "game/model/PlayerConfiguration.h"
+#include "privacy/panel/ConsentPanel.h"
 #include "shell/bridge/BridgeGameLib.h"
 #include "shell/flow/ButtonBackController.h"
 #include "shell/flow/Loader.h"
 #include "shell/flow/NewGDPRScreen.h"
 #include "shell/flow/PreloaderVessra.h"
+#include "shell/helpers/SceneHelpers.h"
 #include "shell/menu/LayoutVessraMenu.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/settings/Configurations.h"
@@ -43,6 +45,9 @@ void BuildConsentScene() {
     AddTable();
     Canvas& canvas = AddCanvas("CanvasConsent", Layers::Screen);
     canvas.Object().Add<ConsentScreenArranger>().consentViewCanvasScaler = canvas;
+    privacy::AddConsentPanel(canvas.Object(),
+                             {.AddHeader = [](SceneObject& header) { AddLogo(header, {}).Stretch(); },
+                              .AddLinkHandler = [](SceneObject& text) { text.Add<SimpleOpenHyperlinks>(); }});
     canvas.Object().Add<NewGDPRScreen>().hider = AddCloth(canvas.Object(), "Hider").Object();
 }
 

@@ -94,7 +94,9 @@ TEST_F(Network, AMailSurvivesTheWire) {
 
     Await(Mail::Send(AccountAt(server), mail, {.TrustedCa = server.Certificate()}));
     EXPECT_THAT(server.Mails(),
-                ElementsAre(FieldsAre(mail.From, mail.FromName, mail.To, mail.Subject, mail.Body, testing::Optional(FieldsAre(mail.Attachment->FileName, mail.Attachment->Bytes)))));
+                ElementsAre(FieldsAre(
+                    mail.From, mail.FromName, mail.To, mail.Subject, mail.Body,
+                    testing::Optional(FieldsAre(mail.Attachment->FileName, mail.Attachment->Bytes)))));
 }
 
 TEST_F(Network, AMailNeedsEncryptionTrustALoginAndCleanHeaders) {
