@@ -8,6 +8,7 @@
 #include "core/util/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 
 namespace zezavedi::ads {
 
@@ -95,6 +96,10 @@ bool Aggregator::TryMigrateData() {
 }
 
 void Aggregator::SaveData() {
+    // A payment that arrives after the player's data has been wiped must not bring the file back.
+    if (Preferences::IsSealed()) {
+        return;
+    }
     Attempt("[LTV] LightweightInterstitialBasedPaidEventsAggregator failed to save its data.",
             [this] { Files::WriteDurably(_dataPath / FileName, Inter25File::Encode(_aggregatorData)); });
 }

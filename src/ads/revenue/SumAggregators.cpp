@@ -6,7 +6,6 @@
 #include "contracts/analytics/Facebook.h"
 #include "core/bus/ApplicationEvents.h"
 #include "core/bus/IMediator.h"
-#include "core/util/Saturating.h"
 #include "core/util/text/StringExtensions.h"
 
 namespace zezavedi::ads {
@@ -28,30 +27,19 @@ void SumAggregator::SetThreshold(std::string_view typeName, const std::optional<
 }
 
 FirebasePaidEventsAggregator::FirebasePaidEventsAggregator(IMediator& mediator)
-    : _mediator(mediator), _data(PrefsKey) {
+    : StoredSumAggregator(mediator, PrefsKey) {
     mediator.Listen<OnApplicationQuit>(*this, [this] { TryEvaluateAndSendEvent(true); });
 }
 
 void FirebasePaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, AdType adType,
                                                   std::string_view mediationAdapterClassName) {
-    AddSaturating(_data->TotalMicros, valueMicros);
     AddSaturating(_data->PerNetwork[StripNamespace(mediationAdapterClassName)], valueMicros);
     AddSaturating(_data->PerType[std::string(AdsConstants::TypeToString(adType))], valueMicros);
-    if (!TryEvaluateAndSendEvent(false)) {
-        _data.Store();
-    }
+    AddToSum(valueMicros);
 }
 
 void FirebasePaidEventsAggregator::UpdateConfiguration(const AggregatorsRcData& configuration) {
     SetThreshold(NameOf<FirebasePaidEventsAggregator>(), configuration.FirebaseThreshold);
-}
-
-void FirebasePaidEventsAggregator::ClearData() {
-    _data.Clear();
-}
-
-std::string FirebasePaidEventsAggregator::PrintData() const {
-    return _data.Print();
 }
 
 void FirebasePaidEventsAggregator::SendEvent() {
@@ -64,28 +52,10 @@ void FirebasePaidEventsAggregator::SendEvent() {
     _mediator.Send(AnalyticsEvent("ad_revenue_agg", TargetProviders::Firebase, std::move(parameters)));
 }
 
-FacebookPaidEventsAggregator::FacebookPaidEventsAggregator(IMediator& mediator)
-    : _mediator(mediator), _data(PrefsKey) {}
-
-void FacebookPaidEventsAggregator::AggregateEvent(std::int64_t valueMicros, AdType, std::string_view) {
-    AddSaturating(_data->TotalMicros, valueMicros);
-    if (!TryEvaluateAndSendEvent(false)) {
-        _data.Store();
-    }
-}
-
 void FacebookPaidEventsAggregator::UpdateConfiguration(const AggregatorsRcData& configuration) {
     constexpr Decimal defaultThresholdDollars(4, 1);
     SetThreshold(NameOf<FacebookPaidEventsAggregator>(), configuration.FbAggregatorThreshold,
                  defaultThresholdDollars);
-}
-
-void FacebookPaidEventsAggregator::ClearData() {
-    _data.Clear();
-}
-
-std::string FacebookPaidEventsAggregator::PrintData() const {
-    return _data.Print();
 }
 
 void FacebookPaidEventsAggregator::SendEvent() {

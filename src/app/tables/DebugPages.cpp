@@ -2,6 +2,7 @@
 // class name. A page may join only when all that it needs is in the table of modules.
 #include "debug/DebugPages.h"
 
+#include "ads/DebugPages.h"
 #include "app/tables/Tables.h"
 #include "privacy/DebugPages.h"
 
@@ -11,6 +12,7 @@ std::vector<DebugPageRegistration> DebugPageTable() {
     return {
         privacy::DeclareAttDebugMenu(),
         privacy::DeclareConsentDebugMenu(),
+        ads::DeclarePaidEventsAggregatorDebugPage(),
         privacy::DeclarePersonalizedAdsDebugPage(),
         privacy::DeclareUmpConsentDebugPage(),
     };
