@@ -3,6 +3,7 @@
 #include "debug/DebugPages.h"
 
 #include "ads/DebugPages.h"
+#include "analytics/DebugPages.h"
 #include "app/tables/Tables.h"
 #include "privacy/DebugPages.h"
 
@@ -15,6 +16,7 @@ std::vector<DebugPageRegistration> DebugPageTable() {
         ads::DeclarePaidEventsAggregatorDebugPage(),
         privacy::DeclarePersonalizedAdsDebugPage(),
         privacy::DeclareUmpConsentDebugPage(),
+        analytics::DeclareVantorDebugPage(),
     };
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "analytics/DebugPages.h"
 #include "analytics/Modules.h"
 #include "analytics/vantor/VantorFixtures.h"
 #include "analytics/vantor/events/GameEvents.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Files.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/ModuleTest.h"
+#include "support/PageTester.h"
 
 namespace zezavedi::test {
 namespace {
@@ -269,6 +271,24 @@ TEST_F(VantorModulesTest, ClosingStoresWhatWasInFlightAndWhatComesLast) {
     EXPECT_THAT(Files::Read(Settings.Application.DataFolder / "Vantor.data").value(),
                 AllOf(ContainsRegex(R"(last[^}]*\}","type":"init")"), HasSubstr(R"("type":"late")"),
                       HasSubstr(R"("type":"client_init_extended")")));
+}
+
+TEST_F(VantorModulesTest, ThePageShowsTheDecisionTheMessagesAndWhetherARestartWouldChangeIt) {
+    const auto restart = StartsWith("New configuration detected");
+    Launch();
+    Bus().Send(RoundStarted{.Mode = "BLOCK"});
+    const PageTester running(analytics::DeclareVantorDebugPage());
+    EXPECT_EQ(running.Value("Environment"), "Production");
+    EXPECT_THAT(running.Value("Vantor Events tracker for this session"),
+                AllOf(HasSubstr("MatchStart"), Not(HasSubstr("General"))));
+    EXPECT_THAT(running.Texts(), Not(Contains(restart)));
+
+    Remote.Fetch({{"VantorData", R"({"IsProd":false})"}});
+    Config.ProdApiKey = {};
+    Launch();
+    EXPECT_THAT(PageTester(analytics::DeclareVantorDebugPage()).Texts(),
+                AllOf(Contains(restart), Contains("ShouldInit: True\nIs Prod: False"),
+                      Contains("Vantor is not initialized"), Not(Contains("Environment"))));
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+// The debug pages of this layer, for the table in `app`.
+#pragma once
+
+#include "debug/menu/DebugPageRegistration.h"
+
+namespace zezavedi::analytics {
+
+DebugPageRegistration DeclareVantorDebugPage();
+
+}  // namespace zezavedi::analytics
