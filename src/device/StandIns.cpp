@@ -4,6 +4,8 @@
 #include "device/firebase/FirebaseApp.h"
 #include "device/firebase/RemoteConfigService.h"
 #include "device/mediation/MediationPlugin.h"
+#include "device/notifications/NotificationCenter.h"
+#include "device/notifications/NotificationPermission.h"
 #include "device/plugins/AdvertisingIdHelper.h"
 #include "device/plugins/AlertPlugin.h"
 #include "device/plugins/OlderPlugins.h"
@@ -14,6 +16,7 @@
 #include "device/system/InstalledApps.h"
 #include "device/system/NativeUtility.h"
 #include "device/system/SystemBars.h"
+#include "device/updates/UpdateService.h"
 
 namespace zezavedi::device {
 
@@ -31,6 +34,9 @@ void AddStandIns(Phone& phone) {
     phone.Add<OlderPlugins>();
     phone.Add<MediationPlugin>();
     phone.Add<UmpPlugin>();
+    phone.Add<NotificationPermission, sdk::IPermissions>();
+    phone.Add<NotificationCenter, sdk::INotificationCenter>();
+    phone.Add<UpdateService, sdk::IAppUpdateManager>();
     phone.Add<WatchdogPlugin, sdk::IAnrLibrary>();
 }
 

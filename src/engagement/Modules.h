@@ -5,6 +5,9 @@
 
 namespace zezavedi::engagement {
 
+ModuleDeclaration DeclareAppRatingModule();
+ModuleDeclaration DeclareInAppUpdateController();
+ModuleDeclaration DeclareLocalNotifications();
 ModuleDeclaration DeclareUserDistractionsModule();
 
 }  // namespace zezavedi::engagement

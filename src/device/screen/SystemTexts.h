@@ -1,0 +1,13 @@
+// What the phone itself says to the player. It speaks the phone's language, whichever the game is set to.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zezavedi::device {
+
+/// The entry of assets/phone/texts.json, with the game's name for "{0}". English serves for a language that
+/// the entry lacks.
+std::string SystemText(std::string_view key);
+
+}  // namespace zezavedi::device

@@ -1,0 +1,12 @@
+// The debug pages of this layer, for the table in `app`.
+#pragma once
+
+#include "debug/menu/DebugPageRegistration.h"
+
+namespace zezavedi::engagement {
+
+DebugPageRegistration DeclareAppRatingDebugMenu();
+DebugPageRegistration DeclareInAppUpdateDebugPage();
+DebugPageRegistration DeclareLocalNotificationsDebugMenu();
+
+}  // namespace zezavedi::engagement
