@@ -5,14 +5,18 @@
 #include "ads/DebugPages.h"
 #include "analytics/DebugPages.h"
 #include "app/tables/Tables.h"
+#include "engagement/DebugPages.h"
 #include "privacy/DebugPages.h"
 
 namespace zezavedi::app {
 
 std::vector<DebugPageRegistration> DebugPageTable() {
     return {
+        engagement::DeclareAppRatingDebugMenu(),
         privacy::DeclareAttDebugMenu(),
         privacy::DeclareConsentDebugMenu(),
+        engagement::DeclareInAppUpdateDebugPage(),
+        engagement::DeclareLocalNotificationsDebugMenu(),
         ads::DeclarePaidEventsAggregatorDebugPage(),
         privacy::DeclarePersonalizedAdsDebugPage(),
         privacy::DeclareUmpConsentDebugPage(),

@@ -1,6 +1,7 @@
 // The templates that the game finds by their resource path.
 #include "ads/fullscreen/BlockerActivator.h"
 #include "app/tables/Tables.h"
+#include "engagement/rating/AppRatingView.h"
 #include "engine/scene/Template.h"
 #include "privacy/deletion/DeleteAccountPopup.h"
 #include "privacy/reminder/DefaultPopupView.h"
@@ -10,6 +11,7 @@
 namespace zezavedi::app {
 
 void RegisterTemplates() {
+    Templates::Register("AppRatingView", engagement::BuildAppRatingView);
     Templates::Register("FullscreenAdInteractionBlocker", ads::BuildInteractionBlocker);
     Templates::Register("LoadingScreen", style::BuildLoadingScreen);
     Templates::Register(std::string(privacy::DeleteAccountPopup::TemplatePath),

@@ -50,9 +50,11 @@ UpdateService::UpdateService(Phone& phone) : _phone(phone) {
 
 Task<sdk::AppUpdateInfoResult> UpdateService::GetAppUpdateInfo() {
     const Call call = _phone.Receive(Receiver, "GetAppUpdateInfo");
+    // Only the details of a new version need the network.
+    const bool isOutOfReach = IsOffline() && Availability() == sdk::UpdateAvailability::UpdateAvailable;
     const sdk::AppUpdateInfoResult result =
-        IsOffline() ? sdk::AppUpdateInfoResult{.Error = AppUpdateErrorCode::NetworkUnavailable}
-                    : sdk::AppUpdateInfoResult{.Info = {{Availability(), _offeredVersion, _priority}}};
+        isOutOfReach ? sdk::AppUpdateInfoResult{.Error = AppUpdateErrorCode::NetworkUnavailable}
+                     : sdk::AppUpdateInfoResult{.Info = {{Availability(), _offeredVersion, _priority}}};
     const Promise<sdk::AppUpdateInfoResult> answer;
     call.Answer(
         [answer, result] { answer.Resolve(result); },

@@ -104,7 +104,7 @@ TEST_F(PlanningTest, AnOlderRecordReplacesTheNewOneAtOnceWithAsMuchAsCanBeRead) 
     ASSERT_THAT(whole.ScheduledNotifications, SizeIs(1));
     EXPECT_EQ(whole.ScheduledNotifications[0].MessageId, 2);
     EXPECT_EQ(whole.ScheduledNotifications[0].FireTime, time.ToBinary());
-    EXPECT_THAT(Calls.Take("CrashReporter"), IsEmpty());
+    EXPECT_THAT(Calls.Take("Crashlytics"), IsEmpty());
 
     const std::string badList = R"("scheduledNotifications":[{"time":"soon"}],)";
     for (const auto& data :
@@ -117,8 +117,8 @@ TEST_F(PlanningTest, AnOlderRecordReplacesTheNewOneAtOnceWithAsMuchAsCanBeRead) 
 
     Calls.Clear();
     EXPECT_EQ(migrate("broken").TargetMessageId, -1);
-    EXPECT_THAT(Calls.Take("CrashReporter"), ElementsAre(R"(Log("LN data fixed when deserializing"))",
-                                                         R"(Log("LN data fixed after deserializing"))"));
+    EXPECT_THAT(Calls.Take("Crashlytics"), ElementsAre(R"(Log("LN data fixed when deserializing"))",
+                                                       R"(Log("LN data fixed after deserializing"))"));
 }
 
 TEST_F(PlanningTest, ADamagedRecordGivesANewOne) {
