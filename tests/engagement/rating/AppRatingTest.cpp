@@ -19,6 +19,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "localization/LocalizationController.h"
+#include "native/dialogs/EditorUiDialog.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/ModuleTest.h"
 #include "support/PageTester.h"
@@ -292,6 +293,26 @@ TEST_F(AppRatingTest, TheDebugPageCountsEventsAndMakesWayForTheView) {
     Advance(FadeSeconds);
     User.Tap("OneToFourStars");
     EXPECT_TRUE(Ui::Sees("Submit"));
+}
+
+using AppRatingPopupTest = EngineTest;
+
+TEST_F(AppRatingPopupTest, OffAndroidOnlyIosReportsAnAnswerAndOnlyTheEditorShowsAnAlert) {
+    for (const auto& [platform, isEditor, reminders] : {std::tuple{RuntimePlatform::Ios, false, 1},
+                                                        {RuntimePlatform::Desktop, false, 0},
+                                                        {RuntimePlatform::Android, true, 0}}) {
+        Settings.Application.Platform = platform;
+        Settings.Application.IsEditor = isEditor;
+        Relaunch();
+        const auto popup = AppRatingPopupFactory::CreateImplementation({});
+        int heard = 0;
+        if (auto* answering = dynamic_cast<IAppRatingCustomPopup*>(popup.get())) {
+            answering->OnRemindMeLater.Add(Scope, [&heard] { ++heard; });
+        }
+        popup->ShowRatingPopup();
+        EXPECT_EQ(heard, reminders);
+        EXPECT_EQ(Scenes::Find<EditorUiDialog>() != nullptr, isEditor);
+    }
 }
 
 TEST(RatingTextCheckerTest, FindsWholeWordsForAdsInAnyCaseWithOrWithoutTheirLastLetter) {
