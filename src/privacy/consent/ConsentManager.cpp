@@ -10,6 +10,7 @@
 #include "native/device/Native.h"
 #include "privacy/Modules.h"
 #include "privacy/WaitForAnswer.h"
+#include "privacy/consent/ConsentProviderFactory.h"
 #include "privacy/ump/UmpConsentProvider.h"
 
 namespace zezavedi::privacy {
@@ -23,7 +24,10 @@ constexpr std::string_view ConsentSettingsEventName = "qv_targeted_ads_settings"
 ConsentManager::ConsentManager(IMediator& mediator, IConfigurationManager& configurations)
     : _mediator(mediator), _config(configurations.Get<CoreConfiguration>()) {
     const bool isTermsFirstLaunch = _terms.Initialize(false);
-    _ads = CreateConsentProvider();
+    _ads = ConsentProviderFactory::CreateConsentProvider();
+    if (auto* ump = dynamic_cast<UmpConsentProvider*>(_ads.get())) {
+        ump->OnFormRequestTimeout.Add(*this, [this] { HideLoadingScreen(); });
+    }
     const bool isAdsFirstLaunch = _ads->Initialize(isTermsFirstLaunch);
     _mediator.InvokeOrListen<ConsentAcceptedEvent>(*this, &ConsentManager::OnConsentAccepted);
     if (!isAdsFirstLaunch) {
@@ -51,19 +55,6 @@ void ConsentManager::ShowConsentForm(Action onFormDismissed, ConsentFormFailure 
     };
     ShowLoadingScreen();
     _ads->ShowConsentForm(afterHiding(std::move(onFormDismissed)), afterHiding(std::move(onFailure)));
-}
-
-std::unique_ptr<IWithdrawableConsentProvider> ConsentManager::CreateConsentProvider() {
-    const std::string country = Native::CountryCode();
-    if (ConsentUtilities::IsEuropeanUser(country)) {
-        auto ump = std::make_unique<UmpConsentProvider>();
-        ump->OnFormRequestTimeout.Add(*this, [this] { HideLoadingScreen(); });
-        return ump;
-    }
-    if (ConsentUtilities::IsOptInUser(country)) {
-        return std::make_unique<OptInWithRequestConsentProvider>();
-    }
-    return std::make_unique<OptOutWithRequestConsentProvider>();
 }
 
 void ConsentManager::OnConsentAccepted(const ConsentAcceptedEvent& answer) {

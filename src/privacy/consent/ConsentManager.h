@@ -32,7 +32,6 @@ public:
     bool CanProceedToGameplay() const { return _terms.IsConsentAnswered() && _ads->IsConsentAnswered(); }
 
 private:
-    std::unique_ptr<IWithdrawableConsentProvider> CreateConsentProvider();
     void OnConsentAccepted(const ConsentAcceptedEvent& answer);
     void SubscribeForAnalytics();
     void Report(std::string_view eventName, bool isConsentGiven) const;

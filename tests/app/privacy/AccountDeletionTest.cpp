@@ -34,8 +34,8 @@ protected:
         return privacy::EncryptionUtility::FromHex(Key, Iv).Encrypt(text);
     }
 
-    /// Launches with working mail settings but for `changes`, and opens the pop-up.
-    void OpenPopup(const json& changes = json::object(), std::string_view profile = "{}") {
+    /// Mail settings that work, but for `changes`.
+    void ConfigureMail(const json& changes) {
         json settings = {{"SmtpHost", "localhost"},
                          {"SmtpPort", Server.Port()},
                          {"TrustedCa", Server.Certificate()},
@@ -46,8 +46,17 @@ protected:
                          {"ReadMoreUrl", "https://example.com/article"}};
         settings.update(changes);
         OverrideAsset("Configurations/DeleteAccountConfiguration.json", settings.dump());
+    }
+
+    void OpenPopupInMenu(const json& changes = json::object(), std::string_view profile = "{}") {
+        ConfigureMail(changes);
         LaunchGame(profile);
         OpenLegalPage();
+        OpenPopup();
+    }
+
+    /// From the legal page.
+    void OpenPopup() {
         Files::WriteDurably(PlayerFile(), "mine");
         Preferences::SetInt("mine", 1);
         CrashLines.clear();
@@ -74,10 +83,15 @@ protected:
     std::vector<std::string> CrashLines;
 };
 
-TEST_F(AccountDeletionTest, OneMailIsSentAndNothingOfThePlayerComesBack) {
+TEST_F(AccountDeletionTest, InAMatchOneMailIsSentAndNothingOfThePlayerComesBack) {
     setenv("ZEZAVEDI_MAIL_KEY", Key.c_str(), 1);
     setenv("ZEZAVEDI_MAIL_IV", Iv.c_str(), 1);
-    OpenPopup({{"KeyFile", ""}}, R"({"screen": {"safeAreaInsets": {"top": 110}}})");
+    ConfigureMail({{"KeyFile", ""}});
+    Begin(game::GameModes::MULT_5);
+    AwaitHumanTurn();
+    Press("OpenSettings");
+    Press("Legal");
+    OpenPopup();
     Press("ReadMore");
     EXPECT_THAT(OpenedLinks(), ElementsAre(HasSubstr("example.com/article")));
     User.Back();
@@ -127,7 +141,7 @@ TEST_F(AccountDeletionTest, AMailThatCannotBeSentDeletesNothing) {
     };
     for (const auto& [changes, profile] : cases) {
         SCOPED_TRACE(changes.dump());
-        OpenPopup(changes, profile);
+        OpenPopupInMenu(changes, profile);
         ConfirmAndAwaitFailure();
         EXPECT_THAT(CrashLines, ElementsAre(testing::Not(testing::ContainsRegex("hunter|example.com|aaaa"))));
 
@@ -140,7 +154,7 @@ TEST_F(AccountDeletionTest, AMailThatCannotBeSentDeletesNothing) {
 }
 
 TEST_F(AccountDeletionTest, AWipeThatFailsIsShownOverTheQuitScene) {
-    OpenPopup();
+    OpenPopupInMenu();
     Preferences::Flush();
     // The store is written through a file of this name.
     fs::create_directory(Folder.Path() / "prefs.json.tmp");

@@ -1,13 +1,12 @@
 // The fixture of the end-to-end tests of consent and account deletion.
 #pragma once
 
-#include "app/GameTest.h"
+#include "app/match/MatchTest.h"
 #include "shell/flow/Loader.h"
-#include "support/Ui.h"
 
 namespace zezavedi::test {
 
-class LegalPageTest : public GameTest {
+class LegalPageTest : public MatchTest {
 protected:
     /// Taps, and gives panels and the phone the time to follow.
     void Press(std::string_view nameOrPathEnd) {
@@ -25,8 +24,6 @@ protected:
 
     /// The links that the phone has been asked to open.
     std::vector<std::string> OpenedLinks() const { return Calls.To("Application"); }
-
-    Ui User{TheEngine};
 };
 
 }  // namespace zezavedi::test
