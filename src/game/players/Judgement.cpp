@@ -1,6 +1,7 @@
 #include "game/players/Judgement.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zezavedi::game {
 

@@ -1,5 +1,7 @@
 #include "game/rules/Score.h"
 
+#include <algorithm>
+
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Label.h"
 #include "engine/tween/Tween.h"
