@@ -7,10 +7,12 @@ namespace zezavedi::analytics {
 
 ModuleDeclaration DeclareAppsflyerRemoteConfigMediator();
 ModuleDeclaration DeclareBreadcrumbsController();
+ModuleDeclaration DeclareCustomEventLib();
 ModuleDeclaration DeclareFirebaseCore();
 ModuleDeclaration DeclareFirebaseCrashlytics();
 ModuleDeclaration DeclareGroupAndSampleFilter();
 ModuleDeclaration DeclareGroupFiltering();
+ModuleDeclaration DeclareInstallationInfo();
 ModuleDeclaration DeclareRemoteConfig();
 ModuleDeclaration DeclareSampleFiltering();
 ModuleDeclaration DeclareVantor();

@@ -28,6 +28,8 @@ public:
 
     /// The key under which the counters are stored.
     virtual std::string DataId() const = 0;
+    /// Whether an earlier launch had stored them.
+    virtual bool HadDataAtLaunch() const = 0;
 };
 ZZ_NAMED(ICustomEventLib);
 
@@ -43,6 +45,7 @@ public:
     float AllAdsRatio() const override { return 0; }
     std::int64_t CumulativeLtv() const override { return 0; }
     std::string DataId() const override { return {}; }
+    bool HadDataAtLaunch() const override { return false; }
 };
 ZZ_NAMED(PlaceholderCustomEventsLib);
 
