@@ -5,6 +5,7 @@
 
 namespace zezavedi::ads {
 
+DebugPageRegistration DeclareAdsDebugPage();
 DebugPageRegistration DeclarePaidEventsAggregatorDebugPage();
 
 }  // namespace zezavedi::ads

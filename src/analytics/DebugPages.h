@@ -6,5 +6,7 @@
 namespace zezavedi::analytics {
 
 DebugPageRegistration DeclareVantorDebugPage();
+DebugPageRegistration DeclareFirebaseCrashlyticsDebugPage();
+DebugPageRegistration DeclareRemoteConfigDebugPage();
 
 }  // namespace zezavedi::analytics

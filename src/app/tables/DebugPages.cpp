@@ -17,8 +17,13 @@ std::vector<DebugPageRegistration> DebugPageTable() {
         privacy::DeclareConsentDebugMenu(),
         engagement::DeclareInAppUpdateDebugPage(),
         engagement::DeclareLocalNotificationsDebugMenu(),
+        ads::DeclareAdsDebugPage(),
+        privacy::DeclareAttDebugMenu(),
+        privacy::DeclareConsentDebugMenu(),
+        analytics::DeclareFirebaseCrashlyticsDebugPage(),
         ads::DeclarePaidEventsAggregatorDebugPage(),
         privacy::DeclarePersonalizedAdsDebugPage(),
+        analytics::DeclareRemoteConfigDebugPage(),
         privacy::DeclareUmpConsentDebugPage(),
         analytics::DeclareVantorDebugPage(),
     };

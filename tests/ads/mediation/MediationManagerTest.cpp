@@ -4,13 +4,13 @@
 #include "ads/mediation/MediationManager.h"
 #include "contracts/Placeholders.h"
 #include "contracts/ads/AdsConfiguration.h"
-#include "contracts/privacy/IConsent.h"
 #include "core/storage/DataCache.h"
 #include "engine/async/MainThread.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/Button.h"
+#include "support/FakeConsent.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/ModuleTest.h"
 #include "support/Ui.h"
@@ -28,31 +28,6 @@ using testing::StartsWith;
 
 constexpr AdsPermissions AllFormats{true, true, true, true};
 constexpr std::string_view Plugin = "QVADSPlugin";
-
-class FakeConsent : public IConsent, private IWithdrawableConsentProvider {
-public:
-    bool IsGiven = false;
-    ConsentStatus Status = ConsentStatus::Unknown;
-
-private:
-    bool IsOptInUser() const override { return false; }
-    bool AreTermsAccepted() const override { return true; }
-    IWithdrawableConsentProvider* Ads() const override { return const_cast<FakeConsent*>(this); }
-    void ShowConsentForm(Action, ConsentFormFailure) override {}
-
-    bool IsConsentGiven() const override { return IsGiven; }
-    ConsentStatus GetConsentStatus() const override { return Status; }
-    Event<>& OnConsentGiven() override { return _never; }
-    Event<>& OnConsentWithdrawn() override { return _never; }
-    bool IsDataInitialized() const override { return true; }
-    bool IsConsentAnswered() const override { return true; }
-    bool Initialize(bool) override { return false; }
-    void GiveConsent() override {}
-    void WithdrawConsent() override {}
-    zezavedi::ConsentType ConsentType() const override { return ConsentType::Ump; }
-
-    Event<> _never;
-};
 
 class MediationManagerTest : public ModuleTest {
 protected:

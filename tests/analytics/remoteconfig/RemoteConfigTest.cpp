@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analytics/DebugPages.h"
 #include "analytics/Modules.h"
 #include "analytics/remoteconfig/AppsflyerRemoteConfigMediator.h"
 #include "analytics/remoteconfig/RemoteConfig.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/ModuleTest.h"
+#include "support/PageTester.h"
 
 namespace zezavedi::test {
 namespace {
@@ -149,6 +151,21 @@ TEST_F(RemoteConfigTest, ACategoryLeftByAnEarlierLaunchIsReportedWithoutWaiting)
     EXPECT_THAT(Bus().TryGetHistoryOf<UserProperty>(),
                 testing::Contains(testing::Field(&UserProperty::Value, "cards")));
     EXPECT_FALSE(Preferences::HasKey("appsflyer-rc-campaign"));
+}
+
+TEST_F(RemoteConfigTest, ThePageListsEachValueWithItsSourceAndFollowsTheFetch) {
+    Launch(R"({"remoteConfig": {"colour": "[1]"}})");
+    const PageTester page(analytics::DeclareRemoteConfigDebugPage());
+    EXPECT_EQ(page.Value("Config Info"), "Not yet ready.");
+    EXPECT_TRUE(page.Has("Source: Default\n\ngreen"));
+
+    Advance(8);
+    page.Press("colour");
+    EXPECT_THAT(page.Value("Config Info"), HasSubstr("LastFetchStatus: Success"));
+    EXPECT_TRUE(page.Has("Source: Remote\n\n[\n  1\n]"));
+    EXPECT_FALSE(page.Has("Source: Default\n\ngreen"));
+    EXPECT_TRUE(page.Find<Button>("Copy").IsActive());
+    EXPECT_FALSE(page.Find<Button>("Copy", 1).IsActive());
 }
 
 TEST(ExtractedCampaignTest, TakesTheCategoryFromTheFirstMarkedPieceOfTheName) {
