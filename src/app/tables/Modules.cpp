@@ -17,12 +17,16 @@ namespace zezavedi::app {
 std::vector<ModuleDeclaration> ModuleTable() {
     return {
         ads::DeclareAdVisibilityBanManager(),
+        ads::DeclareAds(),
+        ads::DeclareAdsAnalytics(),
+        ads::DeclareAdsCrashlyticsKeysHandler(),
         ads::DeclareAdsStats(),
         ads::DeclareAdsStatsMigrator(),
         DeclareAnrWatchCatController(),
         engagement::DeclareAppRatingModule(),
         analytics::DeclareAppsflyerRemoteConfigMediator(),
         privacy::DeclareAtt(),
+        ads::DeclareBannerHeightProvider(),
         analytics::DeclareBreadcrumbsController(),
         DeclareCanProceedToGameplayModule(),
         privacy::DeclareConsentManager(),
