@@ -5,8 +5,8 @@
 
 namespace zezavedi::analytics {
 
-DebugPageRegistration DeclareVantorDebugPage();
 DebugPageRegistration DeclareFirebaseCrashlyticsDebugPage();
 DebugPageRegistration DeclareRemoteConfigDebugPage();
+DebugPageRegistration DeclareVantorDebugPage();
 
 }  // namespace zezavedi::analytics

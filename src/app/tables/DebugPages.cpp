@@ -12,15 +12,13 @@ namespace zezavedi::app {
 
 std::vector<DebugPageRegistration> DebugPageTable() {
     return {
+        ads::DeclareAdsDebugPage(),
         engagement::DeclareAppRatingDebugMenu(),
         privacy::DeclareAttDebugMenu(),
         privacy::DeclareConsentDebugMenu(),
+        analytics::DeclareFirebaseCrashlyticsDebugPage(),
         engagement::DeclareInAppUpdateDebugPage(),
         engagement::DeclareLocalNotificationsDebugMenu(),
-        ads::DeclareAdsDebugPage(),
-        privacy::DeclareAttDebugMenu(),
-        privacy::DeclareConsentDebugMenu(),
-        analytics::DeclareFirebaseCrashlyticsDebugPage(),
         ads::DeclarePaidEventsAggregatorDebugPage(),
         privacy::DeclarePersonalizedAdsDebugPage(),
         analytics::DeclareRemoteConfigDebugPage(),

@@ -84,7 +84,7 @@ SceneObject& AddBody(SceneObject& canvas, LayoutVessraMenu& layout, PopUpViewMen
 SceneObject& AddFoot(SceneObject& canvas, LayoutVessraMenu& layout, const UtilityPanels& panels) {
     SceneObject& foot = AddBox(canvas, "Foot", Around(Anchor::Bottom, {0, 110}, {0, 130}));
     const auto add = [&](const char* name, std::string_view icon, StringIds caption, float x) -> Button& {
-        Button& button = AddGlassButton(foot, name, Around(Anchor::Bottom, {x, 135}, FootButtonSize));
+        Button& button = AddGlassButton(foot, name, Around(Anchor::Bottom, {x, 152}, FootButtonSize));
         AddPicture(ContentOf(button), "Icon", icon, At(Anchor::Top, {0, -16}, {50, 50}), Colors::Gold);
         AddLabel(ContentOf(button), "Label", caption, Fonts::Line.Sized(20), FromBottom(12, 30, 8));
         layout.buttons_foot.emplace_back(button.Object().Get<Image>());
