@@ -171,6 +171,7 @@ TEST_P(AdsOnEveryScreenTest, NoAdCoversAControl) {
     RunFrames(2);
     ASSERT_THAT(Covered(), testing::Not(IsEmpty())) << "The check itself must be able to fail";
     Services::Ads()->HideMrec();
+    RunFrames(2);
     for (const char* page : {"OpenRules", "OpenStatistics", "OpenSettings"}) {
         Tap(page);
         EXPECT_THAT(Covered(), IsEmpty()) << "after " << page;
