@@ -60,8 +60,43 @@ function(zezavedi_layer name)
         VERBATIM)
 
     add_library(${target} STATIC ${files} ${checked})
-    set_target_properties(${target} PROPERTIES ZEZAVEDI_VISIBLE_FOLDERS "${visible}")
+    set_target_properties(${target} PROPERTIES
+        ZEZAVEDI_FOLDERS "${ARG_FOLDERS}" ZEZAVEDI_VISIBLE_FOLDERS "${visible}" ZEZAVEDI_FILES "${files}" ZEZAVEDI_LINKS "${ARG_LINKS}")
     target_link_libraries(${target} PUBLIC zezavedi-common ${ARG_USES} PRIVATE ${ARG_LINKS})
     target_precompile_headers(${target} REUSE_FROM zezavedi-pch)
     set_property(GLOBAL APPEND PROPERTY ZEZAVEDI_LAYERS ${name})
+endfunction()
+
+# zezavedi_code_module_table(<target>): adds the table of the layers, their classes and the libraries they link to.
+function(zezavedi_code_module_table target)
+    set(modules)
+    set(sources)
+    get_property(layers GLOBAL PROPERTY ZEZAVEDI_LAYERS)
+    foreach(layer IN LISTS layers)
+        foreach(property FOLDERS FILES LINKS)
+            get_target_property(${property} ${layer}-layer ZEZAVEDI_${property})
+        endforeach()
+        set(full_name "${layer}, Version=${PROJECT_VERSION}")
+        if(NOT layer STREQUAL "engine")
+            string(APPEND full_name ", Publisher=Tarvex")
+        endif()
+        string(JOIN " " folders ${FOLDERS})
+        list(APPEND modules "${layer}|${full_name}|${folders}")
+        list(APPEND sources ${FILES})
+        foreach(link IN LISTS LINKS)
+            get_filename_component(library ${link} NAME_WE)
+            list(APPEND modules "${library}|${library}|")
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES modules)
+
+    set(table ${CMAKE_CURRENT_BINARY_DIR}/CodeModuleTable.cpp)
+    set(tools ${PROJECT_SOURCE_DIR}/tools)
+    add_custom_command(OUTPUT ${table}
+        COMMAND ${tools}/list-code-modules.sh ${table} ${modules}
+        DEPENDS ${sources} ${tools}/list-code-modules.sh ${tools}/list-classes.awk
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+        COMMENT "Listing the libraries and their classes"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${table})
 endfunction()

@@ -5,6 +5,7 @@
 
 namespace zezavedi::analytics {
 
+DebugPageRegistration DeclareAnalyticsDebugPage();
 DebugPageRegistration DeclareFirebaseCrashlyticsDebugPage();
 DebugPageRegistration DeclareRemoteConfigDebugPage();
 DebugPageRegistration DeclareVantorDebugPage();

@@ -3,4 +3,21 @@
 
 #include "debug/menu/DebugPageRegistration.h"
 
-namespace zezavedi {}  // namespace zezavedi
+namespace zezavedi {
+
+DebugPageRegistration DeclareAnrWatchCatDebugPage();
+DebugPageRegistration DeclareConfigurationsDebugPage();
+DebugPageRegistration DeclareDebugConsoleDebugMenuPage();
+DebugPageRegistration DeclareDeviceAppsDebugPage();
+DebugPageRegistration DeclareInfoPage();
+DebugPageRegistration DeclareLoadedAssembliesDebugPage();
+DebugPageRegistration DeclareLoadedClassesDebugPage();
+DebugPageRegistration DeclareLocalizationControllerDebugMenu();
+DebugPageRegistration DeclareMainPage();
+DebugPageRegistration DeclareMediatorDebugPage();
+DebugPageRegistration DeclareNativePopupsDebugPage();
+DebugPageRegistration DeclareNativeUtilsDebugMenu();
+DebugPageRegistration DeclareSafeAreaPage();
+DebugPageRegistration DeclareStatusBarDebugPage();
+
+}  // namespace zezavedi

@@ -5,6 +5,8 @@
 
 namespace zezavedi {
 
+ModuleDeclaration DeclareDebugConsoleModule();
+ModuleDeclaration DeclareDebugMenuModule();
 ModuleDeclaration DeclareTestDevice();
 
 }  // namespace zezavedi

@@ -8,5 +8,6 @@ namespace zezavedi::engagement {
 DebugPageRegistration DeclareAppRatingDebugMenu();
 DebugPageRegistration DeclareInAppUpdateDebugPage();
 DebugPageRegistration DeclareLocalNotificationsDebugMenu();
+DebugPageRegistration DeclareUserDistractionsDebugPage();
 
 }  // namespace zezavedi::engagement

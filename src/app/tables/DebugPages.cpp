@@ -12,17 +12,33 @@ namespace zezavedi::app {
 
 std::vector<DebugPageRegistration> DebugPageTable() {
     return {
+        DeclareMainPage(),
+        DeclareInfoPage(),
         ads::DeclareAdsDebugPage(),
+        analytics::DeclareAnalyticsDebugPage(),
+        DeclareAnrWatchCatDebugPage(),
         engagement::DeclareAppRatingDebugMenu(),
         privacy::DeclareAttDebugMenu(),
+        DeclareConfigurationsDebugPage(),
         privacy::DeclareConsentDebugMenu(),
+        DeclareDebugConsoleDebugMenuPage(),
+        DeclareDeviceAppsDebugPage(),
         analytics::DeclareFirebaseCrashlyticsDebugPage(),
         engagement::DeclareInAppUpdateDebugPage(),
+        DeclareLoadedAssembliesDebugPage(),
+        DeclareLoadedClassesDebugPage(),
+        DeclareLocalizationControllerDebugMenu(),
         engagement::DeclareLocalNotificationsDebugMenu(),
+        DeclareMediatorDebugPage(),
+        DeclareNativePopupsDebugPage(),
+        DeclareNativeUtilsDebugMenu(),
         ads::DeclarePaidEventsAggregatorDebugPage(),
         privacy::DeclarePersonalizedAdsDebugPage(),
         analytics::DeclareRemoteConfigDebugPage(),
+        DeclareSafeAreaPage(),
+        DeclareStatusBarDebugPage(),
         privacy::DeclareUmpConsentDebugPage(),
+        engagement::DeclareUserDistractionsDebugPage(),
         analytics::DeclareVantorDebugPage(),
     };
 }

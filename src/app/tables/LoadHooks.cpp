@@ -7,6 +7,8 @@
 #include "core/startup/GlobalTypeCache.h"
 #include "core/startup/HollinInitializer.h"
 #include "core/storage/DataCacheIntMigrator.h"
+#include "debug/menu/DebugPageRegistration.h"
+#include "debug/pages/code/CodeModules.h"
 #include "engine/runtime/Engine.h"
 #include "localization/LocalizationController.h"
 #include "native/device/QvFooterAdHeightInitializer.h"
@@ -15,6 +17,8 @@ namespace zezavedi::app {
 
 void AddLoadHooks(Engine& engine) {
     GlobalTypeCache::SetSource({ModuleTable(), ConfigurationTable()});
+    DebugPageRegistry::Set(DebugPageTable());
+    CodeModules::Set(CodeModuleTable());
     // Inside a hook a bad file would only be logged, and the game would wait at its start for ever.
     ConfigurationManager::CheckFiles();
 

@@ -31,6 +31,8 @@ std::vector<ModuleDeclaration> ModuleTable() {
         DeclareCanProceedToGameplayModule(),
         privacy::DeclareConsentManager(),
         analytics::DeclareCustomEventLib(),
+        DeclareDebugConsoleModule(),
+        DeclareDebugMenuModule(),
         privacy::DeclareDeleteAccountManager(),
         DeclareEngineEventsTrackerModule(),
         analytics::DeclareFirebaseCore(),

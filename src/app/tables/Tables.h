@@ -5,6 +5,7 @@
 
 namespace zezavedi {
 class Engine;
+struct CodeModule;
 struct ConfigurationClass;
 struct DebugPageRegistration;
 struct ModuleDeclaration;
@@ -19,5 +20,7 @@ void RegisterTemplates();
 std::vector<ModuleDeclaration> ModuleTable();
 std::vector<ConfigurationClass> ConfigurationTable();
 std::vector<DebugPageRegistration> DebugPageTable();
+/// The build writes this one.
+std::vector<CodeModule> CodeModuleTable();
 
 }  // namespace zezavedi::app

@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "app/GameTest.h"
+#include "app/tables/Tables.h"
+#include "contracts/Services.h"
+#include "contracts/debug/IDebugMenuController.h"
+#include "debug/menu/DebugMenuPage.h"
+#include "debug/menu/DebugMenuSystem.h"
+#include "debug/pages/code/CodeModules.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/ScrollView.h"
+#include "support/Ui.h"
+
+namespace zezavedi::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class DebugMenuTest : public GameTest {
+protected:
+    void LaunchWithMenu(std::string_view device) {
+        LaunchGame("{}", device);
+        ASSERT_TRUE(AdvanceUntil([] { return Menu() != nullptr; }));
+    }
+
+    static DebugMenuSystem* Menu() {
+        for (const SceneObject* root : Scenes::Roots()) {
+            if (auto* menu = root->Get<DebugMenuSystem>()) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (const DebugMenuPage* page : Menu()->Pages()) {
+            titles.push_back(page->PageTitle());
+        }
+        return titles;
+    }
+
+    void MakeGesture() {
+        const Vec2 corner(4, 400);
+        User.Tap(corner);
+        User.Tap(corner);
+        User.Down(corner);
+        Advance(1.1);
+        User.Up(corner);
+    }
+
+    Ui User{TheEngine};
+};
+
+TEST_F(DebugMenuTest, TheGestureOpensTheMenuAndEveryTabShowsItsPage) {
+    LaunchWithMenu("tester");
+    MakeGesture();
+    ASSERT_TRUE(Ui::Sees("Main debug page"));
+
+    for (const std::string& title : Titles()) {
+        SCOPED_TRACE(title);
+        User.Tap("TabsButton");
+        if (!Ui::Sees(title + " tab")) {
+            Ui::Find("TabList").Object->Get<ScrollView>()->ScrollToBottom();
+        }
+        User.Tap(title + " tab");
+        // Long enough for the page to refresh itself.
+        Advance(3.2);
+        EXPECT_TRUE(Ui::Sees(title + " debug page"));
+        EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre());
+        EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre());
+    }
+    User.Tap("CloseButton");
+    EXPECT_FALSE(Menu()->IsOpen());
+}
+
+TEST_F(DebugMenuTest, EveryPageOfTheTableHasATabUnlessItsModuleIsAbsent) {
+    LaunchWithMenu("tester");
+    const std::vector<ModuleDeclaration> modules = app::ModuleTable();
+    std::size_t expectedTabs = 0;
+    for (const DebugPageRegistration& page : app::DebugPageTable()) {
+        const auto isItsModule = [&page](const auto& module) {
+            return module.ConcreteType == page.ModuleDependency;
+        };
+        EXPECT_TRUE(!page.ModuleDependency || std::any_of(modules.begin(), modules.end(), isItsModule))
+            << page.ClassName << " depends on something that is not a module";
+        expectedTabs += !page.ModuleDependency || Menu()->DoesModuleExist(*page.ModuleDependency) ? 1 : 0;
+    }
+    EXPECT_EQ(Titles().size(), expectedTabs);
+}
+
+TEST_F(DebugMenuTest, AnOrdinaryDeviceIgnoresTheGestureAndUnlocksOnlyTheInfoPage) {
+    LaunchWithMenu("phone");
+    EXPECT_FALSE(Ui::Sees("OpenCloseButton"));
+    MakeGesture();
+    for (int request = 0; request < DebugMenuSystem::ProductionBuildAttemptsCount; ++request) {
+        EXPECT_THAT(Titles(), ElementsAre());
+        Services::TestDevice()->Open();
+    }
+    EXPECT_THAT(Titles(), ElementsAre("Info"));
+    EXPECT_FALSE(Menu()->IsOpen());
+
+    Services::TestDevice()->Open();
+    EXPECT_TRUE(Ui::Sees("Info debug page"));
+}
+
+TEST(CodeModuleTableTest, ListsTheClassesOfEachLayerByTheirFullNames) {
+    std::map<std::string_view, std::vector<std::string_view>> classes;
+    for (const CodeModule& module : app::CodeModuleTable()) {
+        classes[module.ShortName] = module.Classes;
+    }
+    EXPECT_THAT(classes.at("debug"), IsSupersetOf({"zezavedi::DebugMenuPage", "zezavedi::MainPage",
+                                                   "zezavedi::DebugLogList::Row"}));
+    EXPECT_THAT(classes.at("debug"), Not(Contains("zezavedi::Label")));
+    EXPECT_THAT(classes.at("analytics"), Contains("zezavedi::analytics::SampleFiltering"));
+    EXPECT_TRUE(classes.contains("ZLIB::ZLIB"));
+}
+
+}  // namespace
+}  // namespace zezavedi::test
