@@ -14,7 +14,12 @@ namespace {
 /// So much of a label's width is safe from a long value beside it.
 constexpr float ReservedLabelWidth = 440;
 constexpr float CaptionGap = 6;
+constexpr float LineHeight = DebugLook::ReportFont.FontSize * 1.25F;
 constexpr Shape Lamp{.Radius = Shape::Round, .OutlineWidth = 3, .Outline = Color::Hex(0x909090)};
+
+bool EndsWithLineBreak(std::string_view text) {
+    return text.ends_with('\n') || text.ends_with("\n</color>");
+}
 
 }  // namespace
 
@@ -77,7 +82,8 @@ void TextControl::Refresh() {
     ShowValue(_getValue ? _getValue() : _valueText->Text());
 }
 
-/// An empty part takes no room, and a control without a word, which is a space, has no card.
+/// An empty part takes no room, nor does the empty line after a last line break. A control without a word is
+/// a space, and has no card.
 void TextControl::ShowValue(const std::string& text) {
     _valueText->SetText(text);
     _valueText->Object().SetActive(!text.empty());
@@ -87,7 +93,16 @@ void TextControl::ShowValue(const std::string& text) {
     labelObject.SetActive(!label.empty());
     labelObject.Get<LayoutElement>()->SetMin(AxisX,
                                              std::min(_labelText->PreferredWidth(), ReservedLabelWidth));
-    Object().Get<Image>()->SetEnabled(!IsBlank(label) || !text.empty());
+
+    const bool isSpace = IsBlank(label) && text.empty();
+    Object().Get<Image>()->SetEnabled(!isSpace);
+    auto& layout = *Object().Get<LineLayout>();
+    LineSettings settings = layout.Settings();
+    settings.Padding = isSpace ? Insets() : DebugLook::CardPadding;
+    if (EndsWithLineBreak(isSpace ? label : text)) {
+        settings.Padding.Bottom -= LineHeight;
+    }
+    layout.SetSettings(settings);
 }
 
 StateControl::StateControl(SceneObject& object) {
