@@ -9,6 +9,18 @@
 
 namespace zezavedi::ads {
 
+namespace {
+
+constexpr const char* EventAdvertisement = "qv_ads";
+constexpr const char* ParamAdvertisementType = "type";
+constexpr const char* ParamAdvertisementEvent = "event";
+constexpr const char* ParamScreen = "screen";
+constexpr const char* ParamGameMode = "mode";
+constexpr const char* GroupAdvertisement = "ads";
+constexpr const char* GroupAdvertisementRewarded = "ads_rewarded";
+
+}  // namespace
+
 ModuleDeclaration DeclareAdsAnalytics() {
     return Module<AdsAnalytics, IMediator, MediationManager>();
 }
@@ -30,11 +42,13 @@ void AdsAnalytics::ReportAs(std::string_view adEvent) {
 
 void AdsAnalytics::SendAdsEvent(AdType adType, std::string_view adEvent) const {
     const auto place = _mediator.TryRequest<AdsAnalyticsGameData>().value_or(AdsAnalyticsGameData());
-    _mediator.Send(AnalyticsEvent(
-        "qv_ads", false, adType == AdType::Rewarded ? "ads_rewarded" : "ads",
-        {QvParameter("type", std::string(AdsConstants::TypeToString(adType))),
-         QvParameter("event", std::string(adEvent)), QvParameter("screen", place.AppScreenOrDefault()),
-         QvParameter("mode", place.GameModeOrDefault())}));
+    _mediator.Send(
+        AnalyticsEvent(EventAdvertisement, false,
+                       adType == AdType::Rewarded ? GroupAdvertisementRewarded : GroupAdvertisement,
+                       {QvParameter(ParamAdvertisementType, std::string(AdsConstants::TypeToString(adType))),
+                        QvParameter(ParamAdvertisementEvent, std::string(adEvent)),
+                        QvParameter(ParamScreen, place.AppScreenOrDefault()),
+                        QvParameter(ParamGameMode, place.GameModeOrDefault())}));
 }
 
 void AdsAnalytics::SendAdImpression(const AdPaid& paid) const {
