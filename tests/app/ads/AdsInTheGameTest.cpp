@@ -8,7 +8,7 @@
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "core/bus/IMediator.h"
 #include "core/storage/DataCache.h"
-#include "engine/platform/Preferences.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Screen.h"
 #include "game/flow/Game.h"
 #include "game/flow/TurnController.h"
@@ -116,6 +116,16 @@ TEST_F(AdsInTheGameTest, ARoundEndsWithAPaidInterstitialThatIsCountedAndReported
          {ads::AdsStats::ImpressionsPrefs, ads::AdsStats::DesiredImpressionsPrefs}) {
         EXPECT_EQ(DataCache::LoadData<ads::AdCounts>(key).value().at(AdType::Interstitial), 1) << key;
     }
+}
+
+TEST_F(AdsInTheGameTest, TheShippedRulesSpareTheFirstRoundAndThenBringAnInterstitial) {
+    LaunchWithAds("{}");
+    int rounds = 0;
+    Services::Mediator()->Listen<RoundFinished>(Scope, [&rounds] { ++rounds; });
+    Open(GameModes::BLOCK);
+    TheBot.StartsNextMatch = true;
+    ASSERT_TRUE(TheBot.PlayUntil([] { return Input::IsCaptured() && Ui::Sees("InterstitialAd"); }, 1200));
+    EXPECT_GE(rounds, 2);
 }
 
 struct Trouble {
