@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/PerLaunch.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Graphic.h"
 #include "engine/input/Dispatch.h"
@@ -13,6 +14,11 @@
 namespace zezavedi {
 
 namespace {
+
+int SortingOrderOf(const SceneObject& overlay) {
+    const auto* canvas = overlay.GetInParents<Canvas>();
+    return canvas ? canvas->SortingOrder() : 0;
+}
 
 enum class Kind { Down, Move, Up, Leave, Wheel, Back, Text, Key };
 
@@ -86,12 +92,14 @@ public:
     }
 
     const Modal* TopModal() const {
-        for (auto modal = Modals.rbegin(); modal != Modals.rend(); ++modal) {
-            if (modal->Overlay && modal->Overlay->IsActiveInHierarchy()) {
-                return &*modal;
+        const Modal* top = nullptr;
+        for (const Modal& modal : Modals) {
+            if (modal.Overlay && modal.Overlay->IsActiveInHierarchy() &&
+                (!top || SortingOrderOf(*modal.Overlay) >= SortingOrderOf(*top->Overlay))) {
+                top = &modal;
             }
         }
-        return nullptr;
+        return top;
     }
 
 private:

@@ -43,7 +43,8 @@ bool WasPointerReleasedThisFrame();
 bool WasBackPressedThisFrame();
 
 /// Makes an overlay modal for as long as it is active and alive: only it and its descendants get pointer
-/// events and typing, `onBack` gets the back key, and the queries above report nothing. The latest one wins.
+/// events and typing, `onBack` gets the back key, and the queries above report nothing. Of several, the
+/// one with the highest sorting order wins, and then the latest.
 void Capture(SceneObject& overlay, Action onBack = {});
 bool IsCaptured();
 

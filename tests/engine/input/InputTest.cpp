@@ -207,5 +207,20 @@ TEST_F(InputTest, AnOverlayHidesInputFromTheGameEvenTheInputThatClosesIt) {
     EXPECT_FALSE(Input::WasBackPressedThisFrame());
 }
 
+TEST_F(InputTest, AnOverlayThatOpensBeneathAnotherWaitsForItsTurn) {
+    std::string closed;
+    for (const auto& [name, order] : {std::pair{"a", 5}, {"b", 5}, {"c", 1}}) {
+        SceneObject& overlay = Canvas::Create(name, {.SortingOrder = order}).Object();
+        Input::Capture(overlay, [&closed, &overlay] {
+            closed += overlay.Name();
+            overlay.Destroy();
+        });
+    }
+    for (int press = 0; press < 3; ++press) {
+        User.Back();
+    }
+    EXPECT_EQ(closed, "bac");
+}
+
 }  // namespace
 }  // namespace zezavedi::test
