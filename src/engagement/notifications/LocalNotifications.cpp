@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "core/bus/ApplicationEvents.h"
 #include "core/bus/IMediator.h"

@@ -35,6 +35,8 @@ void AppRatingView::ShowRatingPopup() {
     FadeTo(1, [this] { _parts.PopupCanvasGroup->SetInteractable(true); });
     ShowFeedbackPart(false);
     Services::AdVisibilityBanManager()->BanFooterAndMrec(_adBanForAppRating);
+    // The back key must not reach the screen beneath.
+    Input::Capture(Object(), [this] { Dismiss(); });
 }
 
 void AppRatingView::HideAppRating(Action onComplete) {
@@ -59,14 +61,6 @@ void AppRatingView::OnStart() {
         {.ReferenceResolution = _parts.AppRatingCanvas->Scaler().ReferenceResolution,
          .MatchWidthOrHeight = Native::IsTablet() ? 1.0F : 0.0F});
     ConnectControls();
-}
-
-void AppRatingView::Update() {
-    // The back key must not reach the screen beneath. Whatever else holds the input lies above, and goes
-    // first.
-    if (!Input::IsCaptured()) {
-        Input::Capture(Object(), [this] { Dismiss(); });
-    }
 }
 
 void AppRatingView::ConnectControls() {

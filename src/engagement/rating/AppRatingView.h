@@ -57,7 +57,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void Update() override;
 
     void ConnectControls();
     void ShowFeedbackPart(bool feedback);

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "contracts/engagement/IUserDistractions.h"
 #include "core/bus/IMediator.h"
 #include "core/startup/Module.h"
