@@ -68,14 +68,15 @@ void TarvexDebugLanguage::BuildPanel(SceneObject& panel) {
 
     SceneObject& row = panel.AddChild("Stepper");
     DebugLook::MakeRow(row);
-    DebugLook::AddIconButton(row, "PreviousLanguage", style::Icons::Back).Clicked.Add(*this, [this] {
-        ChangeLanguage(-1);
-    });
+    const auto addStepButton = [this, &row](std::string name, int step) {
+        Button& button = DebugLook::AddIconButton(row, std::move(name), style::Icons::Next);
+        button.Object().SetLocalScale(Vec2(step, 1));
+        button.Clicked.Add(*this, [this, step] { ChangeLanguage(step); });
+    };
+    addStepButton("PreviousLanguage", -1);
     _languageText = DebugLook::AddLabel(row, "Language", {}, DebugLook::ButtonFont);
     DebugLook::TakeSpareWidth(_languageText->Object());
-    DebugLook::AddIconButton(row, "NextLanguage", style::Icons::Next).Clicked.Add(*this, [this] {
-        ChangeLanguage(1);
-    });
+    addStepButton("NextLanguage", 1);
 }
 
 void TarvexDebugLanguage::OnStart() {

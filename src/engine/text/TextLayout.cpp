@@ -55,7 +55,16 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style)
 }
 
 Vec2 TextLayout::SizeWithin(float width) const {
-    return BreakLines(width).Size;
+    if (!_unwrappedSize) {
+        _unwrappedSize = BreakLines(0).Size;
+    }
+    if (width <= 0 || width >= _unwrappedSize->x) {
+        return *_unwrappedSize;
+    }
+    if (!_wrappedSize || _wrappedSize->first != width) {
+        _wrappedSize = {width, BreakLines(width).Size};
+    }
+    return _wrappedSize->second;
 }
 
 void TextLayout::Arrange(const Rect& area) {

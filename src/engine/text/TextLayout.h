@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/text/RichText.h"
@@ -84,6 +85,10 @@ private:
     std::size_t _byteCount;
     /// For each character, unshrunk, with the kerning towards the next.
     std::vector<float> _advances;
+
+    /// Nested layouts ask several times for the size without a limit, and for that within one width.
+    mutable std::optional<Vec2> _unwrappedSize;
+    mutable std::optional<std::pair<float, Vec2>> _wrappedSize;
 
     Rect _area;
     float _shrink = 1;
