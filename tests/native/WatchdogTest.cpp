@@ -75,6 +75,14 @@ TEST_F(WatchdogTest, OnlyAStalledMainThreadIsReported) {
     EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre("The main thread has not answered for 5.0 s."));
 }
 
+TEST_F(WatchdogTest, NoIntervalCanMakeItCheckWithoutEnd) {
+    for (const std::string_view interval : {"0", "-1", "NaN", "1E+30", "Infinity"}) {
+        Start(fmt::format(R"({{"CheckInterval": {}}})", interval));
+        Advance(1);
+        EXPECT_EQ(Calls.Count("ANRWatchCat", "enable"), 1) << interval;
+    }
+}
+
 TEST_F(WatchdogTest, EachQuitSignalIsReportedOnceAndPassedToTheSignalCatcher) {
     Start();
     // After the first, this thread blocks the signal, and the others interrupt the watcher's own wait.

@@ -17,6 +17,7 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr float ShortestIntervalSeconds = 0.1F;
+constexpr float LongestIntervalSeconds = 3600;
 constexpr int LocalReferenceTableSize = 512;
 
 struct StaticMethod {
@@ -26,6 +27,12 @@ struct StaticMethod {
 
 constexpr std::array<StaticMethod, 2> NativelyCalledMethods = {
     {{"logQuit", "(I)V"}, {"restartActivity", "()V"}}};
+
+/// The interval comes from a remote record, and may be no number at all.
+float UsableInterval(float seconds) {
+    return seconds > ShortestIntervalSeconds ? std::min(seconds, LongestIntervalSeconds)
+                                             : ShortestIntervalSeconds;
+}
 
 const void* FindClass(const char* path) {
     std::string name = path;
@@ -67,8 +74,7 @@ WatchdogPlugin::WatchdogPlugin(Phone& phone)
                 [this](float timeout, float pausedTimeout, float /*suspendedTimeout*/, float interval, int,
                        int /*stackDepth*/, int /*restarts*/, int, int controlFlags,
                        const std::string& reportFile, const std::string& /*version*/) {
-                    _settings = {timeout, pausedTimeout, std::max(ShortestIntervalSeconds, interval),
-                                 controlFlags, reportFile};
+                    _settings = {timeout, pausedTimeout, UsableInterval(interval), controlFlags, reportFile};
                 })
         .Static("enable", [this](int /*mode*/) { Enable(); })
         .Static("exit", [this] { _enabled = false; })
