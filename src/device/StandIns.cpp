@@ -13,14 +13,18 @@
 #include "device/plugins/UmpPlugin.h"
 #include "device/plugins/WatchdogPlugin.h"
 #include "device/system/AndroidSystem.h"
+#include "device/system/Display.h"
 #include "device/system/InstalledApps.h"
 #include "device/system/NativeUtility.h"
 #include "device/system/SystemBars.h"
+#include "device/system/SystemEvents.h"
 #include "device/updates/UpdateService.h"
 
 namespace zezavedi::device {
 
 void AddStandIns(Phone& phone) {
+    phone.Add<Display>();
+    phone.Add<SystemEvents>();
     phone.Add<AndroidSystem>();
     phone.Add<InstalledApps>();
     phone.Add<SystemBars>();

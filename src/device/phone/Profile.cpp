@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "device/phone/NetworkSetting.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 
@@ -51,6 +52,15 @@ Locale HostLocale() {
         locale.Country = country;
     }
     return locale;
+}
+
+/// In lower case it would match none of the lists of countries that decide about consent.
+std::string ReadCountry(const Section& section) {
+    std::string country = section.Text("country", HostLocale().Country);
+    for (char& letter : country) {
+        letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    }
+    return country;
 }
 
 int IntBetween(const Section& section, std::string_view key, int low, int high) {
@@ -100,17 +110,14 @@ Section ReadLayer(std::string_view nameOrFile, const std::vector<std::filesystem
 
 Profile::Profile(const Section& root)
     : Section(root),
-      Country(Text("country", HostLocale().Country)),
+      Country(ReadCountry(*this)),
       Language(Text("language", HostLocale().Language)),
       ApiLevel(Int("apiLevel")),
       IsDebugBuild(Bool("debugBuild")),
       Model(Text("model")),
       MemoryMegabytes(Int("memoryMegabytes")),
       Screen(ReadScreen(Child("screen"))),
-      Network(Choice<NetworkReachability>("network",
-                                          {{"wifi", NetworkReachability::ReachableViaLocalAreaNetwork},
-                                           {"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
-                                           {"none", NetworkReachability::NotReachable}})),
+      Network(ReadNetwork(*this)),
       ClockOffset(Int("clockOffsetSeconds")) {}
 
 Profile Profile::Load(std::string_view nameOrFile, const std::vector<std::filesystem::path>& assetFolders) {

@@ -20,6 +20,8 @@ SceneObject& NewOverlay(std::string name, OverlayLayer layer) {
     CanvasSettings settings;
     settings.SortingOrder = LowestSortingOrder + static_cast<int>(layer);
     settings.Scaler.ReferenceResolution = Screen::Size() * PixelsToDp(1);
+    // With both sides counting alike, a dp stays a dp when the phone is turned.
+    settings.Scaler.MatchWidthOrHeight = 0.5F;
     SceneObject& overlay = Canvas::Create(std::move(name), settings).Object();
     overlay.KeepAcrossScenes();
     overlay.Add<SystemOverlay>();

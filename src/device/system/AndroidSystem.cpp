@@ -1,20 +1,21 @@
 #include "device/system/AndroidSystem.h"
 
 #include "device/Phone.h"
+#include "device/system/Display.h"
 
 namespace zezavedi::device {
 
 namespace {
 
 sdk::JavaObject NewResources(Phone& phone) {
-    const Profile& profile = phone.Profile();
-    const sdk::JavaObject metrics = phone.DefineClass("android.util.DisplayMetrics")
-                                        .Field("density", profile.Density())
-                                        .Field("widthPixels", profile.Screen.Width)
-                                        .Field("heightPixels", profile.Screen.Height)
-                                        .NewInstance();
+    const JavaClassDefinition& metrics =
+        phone.DefineClass("android.util.DisplayMetrics").Field("density", phone.Profile().Density());
+    const auto measure = [&metrics, &display = phone.Get<Display>()] {
+        const ScreenInfo screen = display.Info();
+        return metrics.NewInstance({{"widthPixels", screen.Width}, {"heightPixels", screen.Height}});
+    };
     return phone.DefineClass("android.content.res.Resources")
-        .Method("getDisplayMetrics", [metrics] { return metrics; })
+        .Method("getDisplayMetrics", measure)
         .NewInstance();
 }
 

@@ -1,6 +1,7 @@
 #include "device/system/NativeUtility.h"
 
 #include "device/Phone.h"
+#include "device/system/Display.h"
 #include "device/system/InstalledApps.h"
 #include "device/system/SystemBars.h"
 
@@ -9,12 +10,15 @@ namespace zezavedi::device {
 NativeUtility::NativeUtility(Phone& phone) : _preferenceFiles(phone.Profile().Child("systemPreferences")) {
     using Text = const std::string&;
     const Profile& profile = phone.Profile();
-    const Vec2 sizeInDp = Vec2(profile.Screen.Width, profile.Screen.Height) / profile.Density();
+    const auto sizeInDp = [&profile, &display = phone.Get<Display>()] {
+        const ScreenInfo screen = display.Info();
+        return Vec2(screen.Width, screen.Height) / profile.Density();
+    };
 
     phone.DefineClass("com.hollin.NativeUtility")
         .Static("GetCountryCode", [&profile] { return profile.Country; })
-        .Static("GetScreenWidthInDP", [sizeInDp] { return sizeInDp.x; })
-        .Static("GetScreenHeightInDP", [sizeInDp] { return sizeInDp.y; })
+        .Static("GetScreenWidthInDP", [sizeInDp] { return sizeInDp().x; })
+        .Static("GetScreenHeightInDP", [sizeInDp] { return sizeInDp().y; })
         .Static("GetDeviceOsVersion", [&profile] { return profile.ApiLevel; })
         .Static("GetWindowFlags", [&phone] { return phone.Get<SystemBars>().WindowFlags(); })
         .Static("OpenStore", [] { InstalledApps::ShowStorePage(Application::Info().Identifier); })

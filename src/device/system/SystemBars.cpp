@@ -1,12 +1,14 @@
 #include "device/system/SystemBars.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "device/Phone.h"
 #include "device/screen/Overlay.h"
 #include "device/system/AndroidSystem.h"
+#include "device/system/Display.h"
 #include "engine/async/MainThread.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Label.h"
@@ -31,14 +33,14 @@ void AddShape(SceneObject& parent, const Shape& shape, Color color, Vec2 anchor,
     object.Add<Image>(shape, color).SetTouchable(false);
 }
 
-void DrawNotches() {
-    for (const Rect& cutout : Screen::Cutouts()) {
-        // Two of its corners hang over the screen's edge.
-        const bool atTop = cutout.Y > 0;
-        const Vec2 size(PixelsToDp(cutout.Width), PixelsToDp(cutout.Height) + NotchRadius - NotchClearance);
-        AddShape(NewOverlay("Notch", OverlayLayer::SystemBars), {.Radius = NotchRadius}, Color::Black(),
-                 atTop ? Anchor::Top : Anchor::Bottom, {0, atTop ? NotchRadius : -NotchRadius}, size);
-    }
+SceneObject& DrawNotch(const Rect& cutout) {
+    SceneObject& overlay = NewOverlay("Notch", OverlayLayer::SystemBars);
+    // Two of its corners hang over the screen's edge.
+    const bool atTop = cutout.Y > 0;
+    const Vec2 size(PixelsToDp(cutout.Width), PixelsToDp(cutout.Height) + NotchRadius - NotchClearance);
+    AddShape(overlay, {.Radius = NotchRadius}, Color::Black(), atTop ? Anchor::Top : Anchor::Bottom,
+             {0, atTop ? NotchRadius : -NotchRadius}, size);
+    return overlay;
 }
 
 void DrawSignalAndBattery(SceneObject& bar, Color ink) {
@@ -56,7 +58,11 @@ void DrawSignalAndBattery(SceneObject& bar, Color ink) {
 
 SystemBars::SystemBars(Phone& phone) {
     DefineWindow(phone);
-    DrawNotches();
+    RedrawNotches();
+    phone.Get<Display>().Turned.Add(*this, [this] {
+        RedrawNotches();
+        Redraw();
+    });
 }
 
 void SystemBars::DefineWindow(Phone& phone) {
@@ -105,6 +111,17 @@ void SystemBars::SetStatusBarShown(bool shown) {
 
 void SystemBars::RedrawSoon() {
     MainThread::Post(*this, [this] { Redraw(); });
+}
+
+void SystemBars::RedrawNotches() {
+    for (const Ref<SceneObject>& notch : std::exchange(_notches, {})) {
+        if (notch) {
+            notch->Destroy();
+        }
+    }
+    for (const Rect& cutout : Screen::Cutouts()) {
+        _notches.emplace_back(DrawNotch(cutout));
+    }
 }
 
 void SystemBars::Redraw() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -26,12 +27,14 @@ private:
     void SetStatusBarShown(bool shown);
     void RedrawSoon();
 
+    void RedrawNotches();
     void Redraw();
     void ShowTime(Label& clock);
 
     std::atomic<int> _windowFlags = 0;
     std::atomic<int> _uiVisibility = 0;
     std::atomic<bool> _statusBarShown = false;
+    std::vector<Ref<SceneObject>> _notches;
     Ref<SceneObject> _statusBar;
 };
 
