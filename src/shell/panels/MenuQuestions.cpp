@@ -23,6 +23,13 @@ void QuitAppScreen::OnCreate() {
     SlideOut(Object(), *m_MyRectTransform, PutAwaySeconds);
 }
 
+void QuitAppScreen::OnEnable() {
+    // While the question only puts itself away, the rectangle would flash and count as an impression.
+    if (_hasAppeared) {
+        QuestionWithMrec::OnEnable();
+    }
+}
+
 void QuitAppScreen::OnStart() {
     Navigation().quitAppScreen = this;
     // The back key may have been pressed in the preloader, where there was no question to cancel.
@@ -32,6 +39,7 @@ void QuitAppScreen::OnStart() {
 }
 
 void QuitAppScreen::Appear() {
+    _hasAppeared = true;
     Navigation().currentScreen = ScreensZezavedi::QuitAppScreen;
     SlideIn(Object(), *m_MyRectTransform);
 }

@@ -24,7 +24,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+
+    bool _hasAppeared = false;
 };
 
 /// Whether to continue the saved match or to start a new one.

@@ -89,6 +89,12 @@ protected:
         }
         return covered;
     }
+
+    static void ExpectRectangleClearOfCard(const std::string& panel) {
+        SCOPED_TRACE(panel);
+        EXPECT_TRUE(Ui::Sees(panel) && Ui::Sees("MrecAd"));
+        EXPECT_THAT(Covered(panel), IsEmpty());
+    }
 };
 
 TEST_F(AdsInTheGameTest, ARoundEndsWithAPaidInterstitialThatIsCountedAndReported) {
@@ -187,6 +193,10 @@ TEST_P(AdsOnEveryScreenTest, NoAdCoversAControl) {
         EXPECT_THAT(Covered(), IsEmpty()) << "after " << page;
         Tap("Close");
     }
+    User.Back();
+    Advance(1);
+    ExpectRectangleClearOfCard("QuitQuestion");
+    Tap("Cancel");
     Tap("Body/Fives");
     EXPECT_THAT(Covered(), IsEmpty()) << "at the set-up of a match";
 
@@ -195,6 +205,15 @@ TEST_P(AdsOnEveryScreenTest, NoAdCoversAControl) {
             .Computer = {{5, 6}},
             .Boneyard = {TileSet.begin() + 7, TileSet.begin() + 21}});
     EXPECT_THAT(Covered(), IsEmpty()) << "at the boneyard";
+    Tap("Leave");
+    ExpectRectangleClearOfCard("LeaveQuestion");
+    Calls.Clear();
+    Tap("QuitGame");
+    ReachMenu();
+    Advance(1);
+    Tap("Body/Draws");
+    ExpectRectangleClearOfCard("ContinueQuestion");
+    EXPECT_EQ(Calls.Count("QVADSPlugin", "ShowMrec"), 1) << "None may flash as the menu opens";
 
     OpenLastMove();
     EXPECT_TRUE(Ui::Sees("BannerAd"));
@@ -205,8 +224,7 @@ TEST_P(AdsOnEveryScreenTest, NoAdCoversAControl) {
     Advance(1);
 
     FinishRound();
-    EXPECT_TRUE(Ui::Sees("MrecAd"));
-    EXPECT_THAT(Covered("RoundResult"), IsEmpty()) << "on the result of a round";
+    ExpectRectangleClearOfCard("RoundResult");
 
     OpenLastMove(79);
     FinishRound();
