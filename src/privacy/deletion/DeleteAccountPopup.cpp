@@ -1,6 +1,7 @@
 #include "privacy/deletion/DeleteAccountPopup.h"
 
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 #include "localization/LocalizationController.h"
 #include "native/device/Native.h"
 #include "privacy/MatchCanvas.h"
@@ -13,6 +14,7 @@ using namespace style;
 namespace {
 
 constexpr float EmblemSize = 88;
+constexpr float DoubleTapSeconds = 0.5F;
 
 /// A panel with an icon and a message under its title, and that much room for buttons below them.
 SceneObject& AddNotice(SceneObject& popup, std::string name, std::string_view icon, const Caption& message,
@@ -47,6 +49,7 @@ void DeleteAccountPopup::Show() {
     Object().BringToFront();
     _processFailed->SetActive(false);
     _confirmationScreen->SetActive(true);
+    OutlastDoubleTap();
     _popup->SetActive(true);
     MatchCanvas(*_scaler, Native::IsPhone() ? Side::Width : Side::Height);
     Input::Capture(*_popup, [this] { OnBack(); });
@@ -87,6 +90,7 @@ void DeleteAccountPopup::AddConfirmationScreen() {
               FromBottom(Sizes::Padding, Sizes::ButtonHeight, Sizes::Padding))
         .Clicked.Add(*this, [this] { OnConfirmButtonClicked.Raise(); });
     _confirmationScreen = panel;
+    _confirmationInput = panel.Add<CanvasGroup>();
 }
 
 void DeleteAccountPopup::AddLoadingScreen() {
@@ -112,6 +116,15 @@ void DeleteAccountPopup::AddFailureScreen() {
               FromBottom(Sizes::Padding, Sizes::ButtonHeight, Sizes::Padding))
         .Clicked.Add(*this, [this] { Hide(); });
     _processFailed = panel;
+}
+
+// The confirming button comes up where the finger has just tapped, and what it does cannot be undone.
+void DeleteAccountPopup::OutlastDoubleTap() {
+    CanvasGroup& input = *_confirmationInput;
+    input.SetInteractable(false);
+    Tweens::Cancel(input);
+    Tweens::Shielded(
+        Tweens::After(input, DoubleTapSeconds, [&input] { input.SetInteractable(true); }).Unscaled());
 }
 
 // A deletion that has been confirmed cannot be called off.

@@ -6,6 +6,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/SceneObject.h"
 
@@ -31,11 +32,13 @@ private:
     void AddConfirmationScreen();
     void AddLoadingScreen();
     void AddFailureScreen();
+    void OutlastDoubleTap();
     void OnBack();
 
     Ref<Canvas> _scaler;
     Ref<SceneObject> _popup;
     Ref<SceneObject> _confirmationScreen;
+    Ref<CanvasGroup> _confirmationInput;
     Ref<SceneObject> _loadingScreen;
     Ref<Label> _loadingStatus;
     Ref<SceneObject> _processFailed;

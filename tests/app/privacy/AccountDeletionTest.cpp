@@ -153,6 +153,17 @@ TEST_F(AccountDeletionTest, AMailThatCannotBeSentDeletesNothing) {
     EXPECT_THAT(Server.Mails(), IsEmpty());
 }
 
+TEST_F(AccountDeletionTest, ADoubleTapOnTheLegalPagesRowConfirmsNothing) {
+    ConfigureMail(json::object());
+    LaunchGame();
+    OpenLegalPage();
+    User.Tap("DeleteAccount");
+    Advance(0.25);
+    Press("Confirmation/Confirm");
+    EXPECT_TRUE(Ui::Sees("Confirmation"));
+    EXPECT_THAT(Server.Mails(), IsEmpty());
+}
+
 TEST_F(AccountDeletionTest, AWipeThatFailsIsShownOverTheQuitScene) {
     OpenPopupInMenu();
     Preferences::Flush();
