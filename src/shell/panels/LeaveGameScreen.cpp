@@ -1,7 +1,9 @@
 #include "shell/panels/LeaveGameScreen.h"
 
+#include "engine/scene/Scenes.h"
 #include "shell/flow/ButtonBackController.h"
 #include "shell/panels/PanelMotion.h"
+#include "shell/themes/ThemePopup.h"
 
 namespace zezavedi::game {
 
@@ -13,7 +15,8 @@ void LeaveGameScreen::Appear() {
 
 void LeaveGameScreen::Hide() {
     ButtonBackController::Instance()->currentScreen = ScreensZezavedi::Game;
-    ScaleOut(Object(), *panelVew, [] { BlockTable(false); });
+    // The back key asks this over the theme chooser too, which goes on blocking the table.
+    ScaleOut(Object(), *panelVew, [] { BlockTable(Scenes::Find<ThemePopup>() != nullptr); });
 }
 
 }  // namespace zezavedi::game

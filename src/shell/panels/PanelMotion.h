@@ -18,7 +18,8 @@ void ScaleOut(SceneObject& panel, SceneObject& view, Action onHidden = {}, float
 void SlideIn(SceneObject& panel, SceneObject& view);
 void SlideOut(SceneObject& panel, SceneObject& view, float seconds = 2 * PanelSeconds);
 
-/// Adds a backdrop that darkens as the view arrives and clears as it leaves, and then the view itself.
+/// Adds a backdrop that darkens as the view arrives and clears as it leaves, and then the view itself. Such a
+/// panel takes no input while it leaves.
 SceneObject& AddViewOverBackdrop(SceneObject& panel);
 
 /// Sets whether taps on the table are ignored. Outside the game scene it does nothing.

@@ -82,9 +82,11 @@ SceneObject& AddBody(SceneObject& canvas, LayoutVessraMenu& layout, PopUpViewMen
 }
 
 SceneObject& AddFoot(SceneObject& canvas, LayoutVessraMenu& layout, const UtilityPanels& panels) {
-    SceneObject& foot = AddBox(canvas, "Foot", Around(Anchor::Bottom, {0, 110}, {0, 130}));
+    // On a tall screen the adjuster moves only the outer buttons, and to this level.
+    constexpr float ButtonLevel = 135;
+    SceneObject& foot = AddBox(canvas, "Foot", Around(Anchor::Bottom, {0, 110}, {0, 96}));
     const auto add = [&](const char* name, std::string_view icon, StringIds caption, float x) -> Button& {
-        Button& button = AddGlassButton(foot, name, Around(Anchor::Bottom, {x, 152}, FootButtonSize));
+        Button& button = AddGlassButton(foot, name, Around(Anchor::Bottom, {x, ButtonLevel}, FootButtonSize));
         AddPicture(ContentOf(button), "Icon", icon, At(Anchor::Top, {0, -16}, {50, 50}), Colors::Gold);
         AddLabel(ContentOf(button), "Label", caption, Fonts::Line.Sized(20), FromBottom(12, 30, 8));
         layout.buttons_foot.emplace_back(button.Object().Get<Image>());

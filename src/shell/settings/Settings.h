@@ -21,8 +21,6 @@ public:
     void SetOff(float seconds);
     void Close();
     bool GetIfOn() const;
-
-private:
     void ShowAids(bool show);
 };
 

@@ -1,6 +1,7 @@
 #include "shell/menu/MenuButtons.h"
 #include "shell/menu/MenuWidgets.h"
 #include "shell/notch/ScreenAdjusters.h"
+#include "shell/settings/SoundManager.h"
 #include "shell/setup/PopUpViewMenu.h"
 #include "shell/setup/TogglesScoreLimitMenu.h"
 #include "shell/views/Frames.h"
@@ -23,6 +24,7 @@ TogglesScoreLimitMenu& AddTargets(SceneObject& window) {
         const float x = (static_cast<float>(index) - 1) * ChoicePitch;
         Toggle& choice = AddChoice(row, "Target" + std::to_string(index + 1), {}, *targets.toggleGroupScore,
                                    Centered(ChoiceSize, {x, 0}));
+        choice.Clicked.Add(choice, [] { SoundManager::Instance()->PlayClick(); });
         targets.togglesScores[index] = choice;
         targets.toggleTexts[index] = choice.Object().GetInChildren<Label>(Search::IncludeInactive);
         targets.toggleTexts[index]->SetFontSize(46);

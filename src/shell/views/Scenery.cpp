@@ -1,5 +1,7 @@
 #include "shell/views/Scenery.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Camera.h"
 #include "shell/themes/Layout.h"
 
@@ -27,7 +29,9 @@ void AddStillCamera() {
 }
 
 SceneObject& AddLogo(SceneObject& canvas, Vec2 position) {
-    return AddPicture(canvas, "Logo", "logo", Centered({520, 232}, position)).Object();
+    constexpr Vec2 FullSize{520, 232};
+    const float width = std::min(FullSize.x, canvas.Size().x - 2 * Sizes::Padding);
+    return AddPicture(canvas, "Logo", "logo", Centered({width, FullSize.y}, position)).Object();
 }
 
 }  // namespace zezavedi::game

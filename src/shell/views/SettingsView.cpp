@@ -89,6 +89,7 @@ void FillSettings(const Page& page, const UtilityPanels& panels, LayoutVessra& l
         AddOption<ButtonScoreHint>(rows, "ScoreHint", Icons::Hint, StringIds::ScoreHint);
     settings.buttonMatching =
         AddOption<ButtonMatching>(rows, "Matching", Icons::Tile, StringIds::MatchingTile);
+    settings.ShowAids(false);
     AddThemeRow(rows, layout);
     AddPageRow(rows, "Rules", Icons::Rules, StringIds::ScoringAndRules, panels.scoresAndRulesScreen);
     AddPageRow(rows, "Statistics", Icons::Statistics, StringIds::Statistics, panels.statisticsScreen);

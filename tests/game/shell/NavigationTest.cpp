@@ -78,6 +78,21 @@ TEST_F(ShellNavigation, ASecondPageIgnoresTheBackKeyAndClosesToWhereItWasOpened)
     EXPECT_THAT(Ads().ReasonsAgainst(AdType::Footer), IsEmpty());
 }
 
+TEST_F(ShellNavigation, APanelThatIsLeavingTakesNoMoreTaps) {
+    StoreMatch(GameModes::DRAW, {.onMenuScreen = true, .score_max = 200});
+    Launch();
+    Tap("OpenSettings");
+    User.Back();
+    Tap("Rows/Legal");
+    EXPECT_FALSE(Ui::Sees("LegalPage"));
+
+    Tap("Body/Draws");
+    Tap("NewGame");
+    User.Tap("Close");
+    Tap("Play");
+    EXPECT_EQ(Navigation(), ScreensZezavedi::Menu);
+}
+
 TEST_F(ShellNavigation, ClosingThePopUpThatTheContinueQuestionOpenedReturnsToTheMenu) {
     StoreMatch(GameModes::DRAW, {.onMenuScreen = true, .score_max = 200});
     Launch();

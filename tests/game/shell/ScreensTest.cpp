@@ -67,6 +67,7 @@ TEST_P(EveryScreen, NothingIsClippedOrCoveredAndNoKeyShows) {
     Launch();
     Advance(2);
     Check("CanvasMenu", FooterDp);
+    EXPECT_EQ(Ui::Find("OpenRules").Bounds.Y, Ui::Find("OpenStatistics").Bounds.Y);
 
     const auto visit = [this](const char* button, const char* screen, float adDp) {
         Tap(button);

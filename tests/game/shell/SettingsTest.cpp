@@ -111,6 +111,9 @@ TEST_F(ShellSettings, TheThemeChooserKeepsTapsOffTheTable) {
     Tap("OpenSettings");
     Tap("Theme");
     EXPECT_TRUE(ClickerInput::Instance()->DisableField());
+    PressBack();
+    Tap("Continue");
+    EXPECT_TRUE(ClickerInput::Instance()->DisableField());
     Tap("Close");
     EXPECT_FALSE(ClickerInput::Instance()->DisableField());
     EXPECT_EQ(Navigation(), ScreensZezavedi::Game);
