@@ -59,23 +59,39 @@ void ConsentManager::ShowConsentForm(Action onFormDismissed, ConsentFormFailure 
 
 void ConsentManager::OnConsentAccepted(const ConsentAcceptedEvent& answer) {
     if (!_terms.IsDataInitialized()) {
-        Report(ConsentEventName, answer.AcceptTargetedAds);
+        SendConsentEvent(answer.AcceptTargetedAds);
     }
     if (answer.AcceptTargetedAds) {
-        _ads->GiveConsent();
-        _terms.GiveConsent();
+        AcceptTermsAndTargetedAds();
     } else {
-        _terms.GiveConsent();
-        _ads->WithdrawConsent();
+        AcceptTermsOnly();
     }
     SubscribeForAnalytics();
 }
 
+void ConsentManager::AcceptTermsAndTargetedAds() {
+    _ads->GiveConsent();
+    _terms.GiveConsent();
+}
+
+void ConsentManager::AcceptTermsOnly() {
+    _terms.GiveConsent();
+    _ads->WithdrawConsent();
+}
+
 void ConsentManager::SubscribeForAnalytics() {
     if (IsOptInUser() && !std::exchange(_isSubscribedForAnalytics, true)) {
-        _ads->OnConsentGiven().Add(*this, [this] { Report(ConsentSettingsEventName, true); });
-        _ads->OnConsentWithdrawn().Add(*this, [this] { Report(ConsentSettingsEventName, false); });
+        _ads->OnConsentGiven().Add(*this, [this] { SendConsentSettingsEvent(true); });
+        _ads->OnConsentWithdrawn().Add(*this, [this] { SendConsentSettingsEvent(false); });
     }
+}
+
+void ConsentManager::SendConsentEvent(bool isConsentGiven) const {
+    Report(ConsentEventName, isConsentGiven);
+}
+
+void ConsentManager::SendConsentSettingsEvent(bool isConsentGiven) const {
+    Report(ConsentSettingsEventName, isConsentGiven);
 }
 
 void ConsentManager::Report(std::string_view eventName, bool isConsentGiven) const {

@@ -33,7 +33,11 @@ public:
 
 private:
     void OnConsentAccepted(const ConsentAcceptedEvent& answer);
+    void AcceptTermsAndTargetedAds();
+    void AcceptTermsOnly();
     void SubscribeForAnalytics();
+    void SendConsentEvent(bool isConsentGiven) const;
+    void SendConsentSettingsEvent(bool isConsentGiven) const;
     void Report(std::string_view eventName, bool isConsentGiven) const;
     void ShowLoadingScreen();
     void HideLoadingScreen() const;

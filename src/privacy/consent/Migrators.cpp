@@ -43,9 +43,17 @@ std::optional<bool> V2TermsMigrator::MigrateData() {
     return TakePresence(TermsKey);
 }
 
+std::optional<bool> V2CcpaMigrator::MigrateData() {
+    return TakeRecord(CcpaKey);
+}
+
+std::optional<bool> V2DefaultConsentMigrator::MigrateData() {
+    return TakeRecord(DefaultConsentKey);
+}
+
 std::optional<bool> V2TargetedAdsMigrator::MigrateData() {
-    const std::optional<bool> ccpa = TakeRecord(CcpaKey);
-    const std::optional<bool> general = TakeRecord(DefaultConsentKey);
+    const std::optional<bool> ccpa = V2CcpaMigrator::MigrateData();
+    const std::optional<bool> general = V2DefaultConsentMigrator::MigrateData();
     if (!ccpa.has_value() && !general.has_value()) {
         return TakePresence(GdprKey);
     }

@@ -12,9 +12,18 @@ std::optional<bool> MigrateData();
 
 }  // namespace V2TermsMigrator
 
+/// For these two a damaged record is no answer, and stays where it is.
+namespace V2CcpaMigrator {
+std::optional<bool> MigrateData();
+}  // namespace V2CcpaMigrator
+
+namespace V2DefaultConsentMigrator {
+std::optional<bool> MigrateData();
+}  // namespace V2DefaultConsentMigrator
+
 namespace V2TargetedAdsMigrator {
 
-/// A damaged record is no answer, and stays where it is.
+/// Yes if either of those two is. The oldest key counts only without them.
 std::optional<bool> MigrateData();
 
 }  // namespace V2TargetedAdsMigrator

@@ -40,13 +40,21 @@ void SendAnswer(bool acceptTargetedAds) {
 
 }  // namespace
 
+void ASingleButtonCountryView::AcceptButtonClicked() {
+    SendAnswer(true);
+}
+
 void ASingleButtonCountryView::OnCreate() {
-    AcceptButton->Clicked.Add(*this, [] { SendAnswer(true); });
+    AcceptButton->Clicked.Add(*this, AcceptButtonClicked);
+}
+
+void OptInCountryView::NonRelevantAdsClicked() {
+    SendAnswer(false);
 }
 
 void OptInCountryView::OnCreate() {
     ASingleButtonCountryView::OnCreate();
-    NonRelevantAdsButton->Clicked.Add(*this, [] { SendAnswer(false); });
+    NonRelevantAdsButton->Clicked.Add(*this, NonRelevantAdsClicked);
 }
 
 void OptInCountryView::OnStart() {

@@ -13,6 +13,8 @@ public:
     /// Holds the links to the terms and to the privacy policy.
     Ref<LocalizedRichText> DisclaimerText;
 
+    static void AcceptButtonClicked();
+
 protected:
     void OnCreate() override;
 };
@@ -21,6 +23,8 @@ protected:
 class OptInCountryView final : public ASingleButtonCountryView {
 public:
     Ref<Button> NonRelevantAdsButton;
+
+    static void NonRelevantAdsClicked();
 
 private:
     void OnCreate() override;

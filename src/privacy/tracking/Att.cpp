@@ -8,18 +8,15 @@
 #include "privacy/tracking/EditorAttProvider.h"
 
 namespace zezavedi::privacy {
-namespace {
 
-std::unique_ptr<IAttProvider> CreateAttProvider() {
+std::unique_ptr<IAttProvider> AttProviderFactory::Create() {
     if (Native::IsEditor()) {
         return std::make_unique<EditorAttProvider>();
     }
     return std::make_unique<AndroidAttProvider>();
 }
 
-}  // namespace
-
-Att::Att() : Att(CreateAttProvider()) {}
+Att::Att() : Att(AttProviderFactory::Create()) {}
 
 Att::Att(std::unique_ptr<IAttProvider> provider) : _attProvider(std::move(provider)) {
     _attProvider->Initialize();

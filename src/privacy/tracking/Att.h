@@ -10,9 +10,13 @@
 
 namespace zezavedi::privacy {
 
+namespace AttProviderFactory {
+/// The provider of the running platform.
+std::unique_ptr<IAttProvider> Create();
+}  // namespace AttProviderFactory
+
 class Att final : public IAtt, public Owner {
 public:
-    /// With the provider of the running platform.
     Att();
     explicit Att(std::unique_ptr<IAttProvider> provider);
 

@@ -72,21 +72,27 @@ void UmpConsentProvider::ShowConsentForm(Action onFormDismissed, ConsentFormFail
 }
 
 void UmpConsentProvider::RequestAndShowForm() {
-    const auto updated = [this] {
+    DataCache::SaveInt(DataKey, 1);
+    MakeConsentRequest([this] { ShowFormIfRequired(); });
+}
+
+void UmpConsentProvider::MakeConsentRequest(Action onSuccess) {
+    const auto updated = [this, onSuccess = std::move(onSuccess)] {
         _infoTimeout.Renew();
-        ShowFormIfRequired();
+        onSuccess();
     };
     const auto failed = [this](const std::string& reason) {
         Log::Warning("UmpConsentProvider Failed to request consent info: {}", reason);
         _infoTimeout.Renew();
         MarkConsentGiven();
     };
-    DataCache::SaveInt(DataKey, 1);
-    StartTimeout(_infoTimeout, [this] {
-        Log::Info("[UMP] Consent request timeout.");
-        MarkConsentGiven();
-    });
+    StartTimeout(_infoTimeout, [this] { OnConsentRequestTimeout(); });
     ConsentBridge::Instance().RequestConsentInfoUpdate(WhileAlive(*this, updated), WhileAlive(*this, failed));
+}
+
+void UmpConsentProvider::OnConsentRequestTimeout() {
+    Log::Info("[UMP] Consent request timeout.");
+    MarkConsentGiven();
 }
 
 // No time-out covers this: the player may read the form for as long as they like.

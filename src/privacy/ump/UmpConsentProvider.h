@@ -35,6 +35,8 @@ public:
 
 private:
     void RequestAndShowForm();
+    void MakeConsentRequest(Action onSuccess);
+    void OnConsentRequestTimeout();
     void ShowFormIfRequired();
     void SaveAndMarkConsentGiven();
     void MarkConsentGiven();

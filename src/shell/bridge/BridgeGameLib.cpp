@@ -92,8 +92,8 @@ void BridgeGameLib::CallBackChallenge() {
 }
 
 void BridgeGameLib::EventScreenChange(AppScreen screen) {
-    Services::Mediator()->Send(
-        AnalyticsEvent("qv_screen_show", false, "game", {QvParameter("screen", GetAnalyticsName(screen))}));
+    const QvParameter name("screen", AnalyticsNameStringExtension::GetAnalyticsName(screen));
+    Services::Mediator()->Send(AnalyticsEvent("qv_screen_show", false, "game", {name}));
 }
 
 AppScreen BridgeGameLib::GetScreen() {

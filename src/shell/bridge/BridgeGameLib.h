@@ -13,6 +13,7 @@ namespace zezavedi::game {
 class BridgeGameLib final : public SingletonComponent<BridgeGameLib> {
 public:
     static bool AreAdsAllowed() { return true; }
+    bool IsAdsAllowed() const { return AreAdsAllowed(); }
 
     void EnableBottomBanner();
     void HideMediumRectBanner();

@@ -18,6 +18,8 @@
 
 namespace zezavedi::game {
 
+using namespace ButtonBackScreens;
+
 namespace {
 
 constexpr float RepeatLockSeconds = 1;
@@ -37,7 +39,7 @@ ScreensZezavedi HomeOfScene() {
 }  // namespace
 
 void ButtonBackController::GoState(ScreensZezavedi state) {
-    if (IsAsking()) {
+    if (isContinueGame(currentScreen) || isQuitGame(currentScreen) || isQuitApp(currentScreen)) {
         GoMenu();
         return;
     }
@@ -50,7 +52,7 @@ void ButtonBackController::GoState(ScreensZezavedi state) {
             break;
         case ScreensZezavedi::SettingsPage1: GoSettingsPage1(); break;
         case ScreensZezavedi::SettingsPage2:
-            jumpedPage1 = jumpedPage1 || currentScreen == ScreensZezavedi::Menu;
+            jumpedPage1 = jumpedPage1 || isMenu(currentScreen);
             GoSettingsPage2();
             break;
         default: break;
@@ -77,7 +79,8 @@ void ButtonBackController::GoHome(ScreensZezavedi home) {
     jumpedPage1 = false;
     currentScreen = home;
     BridgeGameLib* bridge = BridgeGameLib::Instance();
-    if (bridge != nullptr && Scenes::Find<FinalGameScreenVessra>() == nullptr) {
+    const auto* result = Scenes::Find<FinalGameScreenVessra>();
+    if (bridge != nullptr && (result == nullptr || !result->GetIfOn())) {
         bridge->EnableBottomBanner();
     }
 }
@@ -111,7 +114,7 @@ void ButtonBackController::Update() {
 }
 
 void ButtonBackController::PressBackButton() {
-    if (Scenes::CurrentName() != SceneNames::Consent && currentScreen != ScreensZezavedi::SettingsPage2) {
+    if (Scenes::CurrentName() != SceneNames::Consent && !isPage2(currentScreen)) {
         BackEvent();
     }
 }

@@ -20,6 +20,38 @@ enum class ScreensZezavedi {
     QuitAppScreen,
 };
 
+namespace ButtonBackScreens {
+
+constexpr bool isMenu(ScreensZezavedi screen) {
+    return screen == ScreensZezavedi::Menu;
+}
+
+constexpr bool isGame(ScreensZezavedi screen) {
+    return screen == ScreensZezavedi::Game;
+}
+
+constexpr bool isPage1(ScreensZezavedi screen) {
+    return screen == ScreensZezavedi::SettingsPage1;
+}
+
+constexpr bool isPage2(ScreensZezavedi screen) {
+    return screen == ScreensZezavedi::SettingsPage2;
+}
+
+constexpr bool isContinueGame(ScreensZezavedi screen) {
+    return screen == ScreensZezavedi::ContinueGameScreen;
+}
+
+constexpr bool isQuitGame(ScreensZezavedi screen) {
+    return screen == ScreensZezavedi::QuitGameScreen;
+}
+
+constexpr bool isQuitApp(ScreensZezavedi screen) {
+    return screen == ScreensZezavedi::QuitAppScreen;
+}
+
+}  // namespace ButtonBackScreens
+
 class ButtonBackController final : public SingletonComponent<ButtonBackController> {
 public:
     /// The questions set it directly; everything else goes through `GoState`.
@@ -55,7 +87,6 @@ public:
 private:
     void Update() override;
 
-    bool IsAsking() const { return currentScreen >= ScreensZezavedi::ContinueGameScreen; }
     void GoHome(ScreensZezavedi home);
 
     bool _locked = false;

@@ -2,8 +2,9 @@
 //
 // An enumeration gives members other names by declaring, beside itself, a table of them:
 //
-//     constexpr auto AnalyticsTagsOf(TypeTag<Shop>) { return std::to_array<Enumerator>({{"IAP",
-//     Shop::Coins}}); }
+//     constexpr auto AnalyticsTagsOf(TypeTag<Shop>) {
+//         return std::to_array<Enumerator>({{"IAP", Shop::Coins}});
+//     }
 //
 // `SerializedNamesOf` does the same for `GetName`.
 #pragma once
@@ -27,6 +28,8 @@ std::optional<std::string> NameIn(std::span<const Enumerator> table, E value) {
     return std::nullopt;
 }
 
+namespace AnalyticsNameStringExtension {
+
 /// The member's tag as it is written, or else its name in lower case.
 template <DescribedEnum E>
 std::string GetAnalyticsName(E value) {
@@ -37,6 +40,10 @@ std::string GetAnalyticsName(E value) {
     return tag.value_or(ToLower(EnumName(value)));
 }
 
+}  // namespace AnalyticsNameStringExtension
+
+namespace AttributesHelper {
+
 template <DescribedEnum E>
 std::string GetName(E value) {
     std::optional<std::string> serialized;
@@ -45,5 +52,7 @@ std::string GetName(E value) {
     }
     return serialized.value_or(EnumName(value));
 }
+
+}  // namespace AttributesHelper
 
 }  // namespace zezavedi::game

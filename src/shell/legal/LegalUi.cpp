@@ -28,7 +28,7 @@ void LegalUi::OnStart() {
         adsConsent->OnConsentWithdrawn().Add(*this, [this] { toggle->SetOn(false); });
     }
 
-    backButton->Clicked.Add(*this, [this] { Hide(); });
+    backButton->Clicked.Add(*this, [this] { OnBackButtonPressed(); });
     terms->Clicked.Add(*this, ShowPopupForTerms);
     privacy->Clicked.Add(*this, ShowPopupForPrivacy);
     deleteAccountButton->Clicked.Add(*this, ShowDeleteAccount);

@@ -23,6 +23,8 @@ public:
 
     void Appear();
     void Hide();
+    void OnBackButtonPressed() { Hide(); }
+    void CheckBackButton() { Hide(); }
     bool GetIfActive() const { return Object().IsActiveSelf(); }
 
     static void ShowPopupForTerms();

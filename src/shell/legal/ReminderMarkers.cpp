@@ -15,16 +15,19 @@ void ReminderMarker::HandleNotificationVisibility() {
     const bool isVisible = reminder.ShouldShowIndicator();
     SetNotificationVisibility(isVisible);
     if (!isVisible) {
-        reminder.OnPopupShown().Add(_whileEnabled, [this] { SetNotificationVisibility(true); });
+        reminder.OnPopupShown().Add(_whileEnabled, [this] { EnableNotification(); });
     }
+}
+
+void PersonalizedAdsSettings::OnClicked() {
+    Services::PersonalizedAdsReminder()->OpenOsSettings();
 }
 
 void PersonalizedAdsSettings::OnEnable() {
     const bool isOffered = Services::PersonalizedAdsReminder()->ShouldShowSettingButton();
     entrySettingsButton->Object().SetActive(isOffered);
     if (isOffered) {
-        entrySettingsButton->Clicked.Add(WhileEnabled(),
-                                         [] { Services::PersonalizedAdsReminder()->OpenOsSettings(); });
+        entrySettingsButton->Clicked.Add(WhileEnabled(), OnClicked);
         ReminderMarker::OnEnable();
     }
 }

@@ -12,6 +12,7 @@ public:
     Ref<SceneObject> indicator;
 
     void SetNotificationVisibility(bool visible) { indicator->SetActive(visible); }
+    void EnableNotification() { SetNotificationVisibility(true); }
 
 protected:
     void OnEnable() override;
@@ -34,6 +35,8 @@ class SettingsIndicator final : public ReminderMarker {
 class PersonalizedAdsSettings final : public ReminderMarker {
 public:
     Ref<Button> entrySettingsButton;
+
+    static void OnClicked();
 
 private:
     void OnEnable() override;

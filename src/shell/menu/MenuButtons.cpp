@@ -70,8 +70,16 @@ void ButtonMenuVessra::CallNativePopUp() {
         quitGameScreen->Appear();
     } else {
         Game::SetCurrentState(std::nullopt);
-        popUpChoosePlayersAndroid->Appear();
+        ShowPopUpChoosePlayers();
     }
+}
+
+void ButtonMenuVessra::ShowPopUpChoosePlayers() {
+    popUpChoosePlayersAndroid->Appear();
+}
+
+void ButtonMenuVessra::callbackContinue() {
+    ContinueMatch();
 }
 
 }  // namespace zezavedi::game

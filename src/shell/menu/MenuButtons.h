@@ -38,6 +38,9 @@ public:
 
     /// Switches to the mode, and offers its saved match or else a new one.
     void CallNativePopUp();
+    void ShowPopUpChoosePlayers();
+    /// Opens the saved match without the question.
+    void callbackContinue();
 
 private:
     GameModes _mode;

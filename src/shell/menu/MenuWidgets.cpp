@@ -47,9 +47,13 @@ void CheckTextEnabledOnModes::OnStart() {
     }
 }
 
+void ZezavediVersion::OnVersionClick() {
+    Services::TestDevice()->Open();
+}
+
 void ZezavediVersion::OnCreate() {
     if (auto* button = Object().Get<Button>()) {
-        button->Clicked.Add(*this, [] { Services::TestDevice()->Open(); });
+        button->Clicked.Add(*this, OnVersionClick);
     }
 }
 

@@ -60,6 +60,10 @@ private:
 
 /// Shows the version. If the object has a button, that opens the debug menu.
 class ZezavediVersion final : public Component {
+public:
+    static void OnVersionClick();
+
+private:
     void OnCreate() override;
     void OnStart() override;
 };

@@ -26,8 +26,12 @@ void ToggleGameVersion::Cancel() {
     }
 }
 
-void ToggleGameVersion::GoNewGame(GameModes mode) {
+void ToggleGameVersion::GoNewGameIn(GameModes mode) {
     PlayerConfiguration::SetGameMode(mode);
+    GoNewGame();
+}
+
+void ToggleGameVersion::GoNewGame() {
     Loader::CleanState();
     Loader::Instance()->LoadGame();
 }

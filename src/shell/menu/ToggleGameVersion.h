@@ -15,11 +15,16 @@ public:
     /// Whether the player has switched this mode's toggle on.
     bool AskedToChangeMode() const { return _askedToChangeMode; }
     void OnChangeToggle();
+    void AskChangeToFives() { _askedToChangeMode = true; }
+    void AskChangeToDraws() { _askedToChangeMode = true; }
     /// Selects the current mode again.
     void Cancel();
 
-    /// Drops the mode's saved match, and opens a new one.
-    static void GoNewGame(GameModes mode);
+    /// Drops the current mode's saved match, and opens a new one.
+    static void GoNewGame();
+    /// The same, in that mode.
+    static void GoNewGameFives() { GoNewGameIn(GameModes::MULT_5); }
+    static void GoNewGameDraws() { GoNewGameIn(GameModes::DRAW); }
 
 protected:
     explicit ToggleGameVersion(GameModes mode) : _mode(mode) {}
@@ -28,6 +33,7 @@ private:
     void OnCreate() override;
     void OnStart() override { SelectIfCurrent(); }
 
+    static void GoNewGameIn(GameModes mode);
     Toggle& OwnToggle() const { return _mode == GameModes::DRAW ? *toggleDraws : *toggleFives; }
     void SelectIfCurrent();
 

@@ -20,7 +20,7 @@ void InformationPage::Hide() {
     ScaleOut(Object(), *panelView, [] {
         // A page that was opened from the menu has stepped back there already.
         ButtonBackController& navigation = *ButtonBackController::Instance();
-        if (navigation.currentScreen == ScreensZezavedi::SettingsPage2) {
+        if (ButtonBackScreens::isPage2(navigation.currentScreen)) {
             navigation.GoSettingsPage1();
         }
     });

@@ -49,6 +49,7 @@ public:
 
     void Appear() override;
     void LoadAndSetValues();
+    bool GetIfEnabled() const { return GetIfActive(); }
 
 private:
     void OnStart() override { LoadAndSetValues(); }

@@ -34,14 +34,26 @@ void FinalGameScreen::SetTexts(bool userIsWinner, int player_final, int cpu_fina
     FadeIn(result, 0, TrophyFadeSeconds);
     FadeIn(userIsWinner ? *trophy_win : *trophy_lose, 0, TrophyFadeSeconds);
 
-    t_player_final_score->SetText(std::to_string(player_final));
-    t_cpu_final_score->SetText(std::to_string(cpu_final));
+    SetTextPlayerScore(std::to_string(player_final));
+    SetTextCPUScore(std::to_string(cpu_final));
 
     canvasGroup->SetInteractable(false);
     Appear([this] {
         BridgeGameLib::RequestEndGameBeforeResultsInterstitial(
             WhileAlive(*this, [this] { canvasGroup->SetInteractable(true); }));
     });
+}
+
+void FinalGameScreen::SetTextWinner(std::string text) {
+    t_winner->SetText(std::move(text));
+}
+
+void FinalGameScreen::SetTextPlayerScore(std::string text) {
+    t_player_final_score->SetText(std::move(text));
+}
+
+void FinalGameScreen::SetTextCPUScore(std::string text) {
+    t_cpu_final_score->SetText(std::move(text));
 }
 
 void FinalGameScreenVessra::OnCreate() {
@@ -57,6 +69,10 @@ void FinalGameScreenVessra::Appear(Action afterShowAction) {
 
 void FinalGameScreenVessra::Hide() {
     GameScreen::Hide();
+}
+
+bool FinalGameScreenVessra::GetIfOn() const {
+    return Object().IsActiveSelf();
 }
 
 Task<> FinalGameScreenVessra::CloseUtilities() {

@@ -1,6 +1,7 @@
 // The result of a match.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -31,6 +32,10 @@ public:
 
     /// Fills the panel and shows it. It takes no input until the interstitial before it is over.
     void SetTexts(bool userIsWinner, int player_final, int cpu_final, int final_score);
+
+    void SetTextWinner(std::string text);
+    void SetTextPlayerScore(std::string text);
+    void SetTextCPUScore(std::string text);
 };
 
 /// Brings its parts in one after another, and starts the next match after a second interstitial.
@@ -47,6 +52,7 @@ public:
 
     void Appear(Action afterShowAction = {}) override;
     void Hide() override;
+    bool GetIfOn() const;
 
 private:
     void OnCreate() override;

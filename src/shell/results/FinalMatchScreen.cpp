@@ -21,13 +21,33 @@ void FinalMatchScreen::SetTexts(int player_final, int cpu_final, const std::opti
 
 void FinalMatchScreen::Write(int playerTotal, int cpuTotal, const std::optional<std::string>& winner,
                              int playerHand, int cpuHand) {
-    t_player_score->SetText(std::to_string(playerTotal));
-    t_cpu_score->SetText(std::to_string(cpuTotal));
+    SetTextPlayerScore(std::to_string(playerTotal));
+    SetTextCPUScore(std::to_string(cpuTotal));
     if (winner) {
-        t_winner->SetText(*winner);
+        SetTextWinner(*winner);
     }
-    t_hand_player->SetText(std::to_string(std::max(playerHand, 0)));
-    t_hand_cpu->SetText(std::to_string(std::max(cpuHand, 0)));
+    SetTextPlayerHand(std::to_string(std::max(playerHand, 0)));
+    SetTextCPUHand(std::to_string(std::max(cpuHand, 0)));
+}
+
+void FinalMatchScreen::SetTextWinner(std::string text) {
+    t_winner->SetText(std::move(text));
+}
+
+void FinalMatchScreen::SetTextPlayerScore(std::string text) {
+    t_player_score->SetText(std::move(text));
+}
+
+void FinalMatchScreen::SetTextCPUScore(std::string text) {
+    t_cpu_score->SetText(std::move(text));
+}
+
+void FinalMatchScreen::SetTextPlayerHand(std::string text) {
+    t_hand_player->SetText(std::move(text));
+}
+
+void FinalMatchScreen::SetTextCPUHand(std::string text) {
+    t_hand_cpu->SetText(std::move(text));
 }
 
 void FinalMatchScreenVessra::OnCreate() {

@@ -24,7 +24,7 @@ bool HideIfActive(Page& page) {
 bool UtilityPanels::HidePages() const {
     ButtonBackController& navigation = *ButtonBackController::Instance();
     bool hidAny = false;
-    if (navigation.currentScreen == ScreensZezavedi::SettingsPage2) {
+    if (ButtonBackScreens::isPage2(navigation.currentScreen)) {
         hidAny = HideIfActive(*statisticsScreen) || HideIfActive(*privacyAndPolicyScreen) ||
                  HideIfActive(*scoresAndRulesScreen);
     }
@@ -37,7 +37,7 @@ bool UtilityPanels::HidePages() const {
 }
 
 void UtilityPanels::CloseFirstPage() const {
-    if (ButtonBackController::Instance()->currentScreen == ScreensZezavedi::SettingsPage1) {
+    if (ButtonBackScreens::isPage1(ButtonBackController::Instance()->currentScreen)) {
         settings->Close();
     }
 }

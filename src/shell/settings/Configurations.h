@@ -36,6 +36,12 @@ public:
     /// Whatever the record holds.
     bool IsFeatureEnabled() const { return true; }
 
+    /// Unlike the toggles, these tell nobody and store nothing.
+    void SetIsScoreHintEnabled(bool on) { _data.IsScoreHintEnabled = on; }
+    void SetIsHandMatchingTilesEnabled(bool on) { _data.IsHandMatchingTilesEnabled = on; }
+    void SetIsSoundEnabled(bool on) { _data.IsSoundEnabled = on; }
+    void SetIsFeatureEnabled(bool on) { _data.IsFeatureEnabled = on; }
+
     void ToggleScoreHint();
     void ToggleMatching();
     void ToggleSound();

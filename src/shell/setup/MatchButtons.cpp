@@ -29,8 +29,13 @@ void ButtonNewGame::Click() {
 
 void ButtonNewGame::OnPosititiveResponse() {
     Tweens::CancelAll();
+    BridgeGameLib::Instance()->RequestStartGameInterstitial();
+    NewGame();
+}
+
+void ButtonNewGame::NewGame() {
     SoundManager::Instance()->PlayClick();
-    StartNewMatch();
+    ReplaceMatch();
     BridgeGameLib::Instance()->HideMediumRectBanner();
 }
 

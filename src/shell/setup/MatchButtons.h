@@ -19,6 +19,8 @@ class ButtonNewGame final : public Component {
 public:
     void Click();
     void OnPosititiveResponse();
+    /// The same, without the question and without an interstitial.
+    void NewGame();
 };
 
 /// A panel that waits far off the screen until it is wanted. Its object has a canvas group.

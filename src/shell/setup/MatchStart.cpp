@@ -24,6 +24,10 @@ void ContinueMatch() {
 
 void StartNewMatch() {
     BridgeGameLib::Instance()->RequestStartGameInterstitial();
+    ReplaceMatch();
+}
+
+void ReplaceMatch() {
     ButtonBackController::Instance()->GoState(ScreensZezavedi::Game);
 
     if (const GameState* live = Game::GetCurrentState(); live != nullptr && IsInProgress(*live)) {

@@ -12,6 +12,8 @@ bool IsInProgress(const GameState& state);
 /// Opens the current mode's saved match.
 void ContinueMatch();
 /// Gives up the live match, which counts as lost if it is in progress, and opens a new one.
+void ReplaceMatch();
+/// The same, after asking for the interstitial.
 void StartNewMatch();
 
 }  // namespace zezavedi::game

@@ -33,13 +33,14 @@ public:
     void LoadModeScore(GameModes mode) { CheckIsValid(mode, LoadAndGetMaxScore(mode)); }
     void LoadLastModeScore() { LoadModeScore(LastMode()); }
 
+    virtual void Init() { LoadLastModeScore(); }
     virtual void CheckValidGameStates() {}
 
 protected:
     static GameModes LastMode();
 
 private:
-    void OnStart() override { LoadLastModeScore(); }
+    void OnStart() override { Init(); }
 };
 
 class ScoreLimitVessra final : public ScoreLimit {

@@ -52,12 +52,18 @@ void TogglesScoreLimitMenu::SelectStoredTarget() {
     }
 }
 
-int TogglesScoreLimitMenu::SelectedTarget() const {
+int TogglesScoreLimitMenu::TargetAt(std::size_t index) {
     const std::optional<TargetScores> targets = TargetsOf(Mode());
-    const auto* selected =
-        std::ranges::find_if(togglesScores, [](const auto& toggle) { return toggle->IsOn(); });
-    return targets && selected != togglesScores.end() ? (*targets)[selected - togglesScores.begin()]
-                                                      : FallbackTarget;
+    return targets ? targets->at(index) : FallbackTarget;
+}
+
+int TogglesScoreLimitMenu::SelectedTarget() const {
+    for (std::size_t index = 0; index < togglesScores.size(); ++index) {
+        if (togglesScores[index]->IsOn()) {
+            return TargetAt(index);
+        }
+    }
+    return FallbackTarget;
 }
 
 void TogglesScoreLimitMenu::SetValuesForNewGame() {

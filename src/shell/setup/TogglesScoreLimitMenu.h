@@ -20,6 +20,10 @@ public:
 
     /// All of these act on the current mode.
     void SetToggleTextLabels();
+    /// The target that each toggle stands for.
+    static int SetToggleOptionA() { return TargetAt(0); }
+    static int SetToggleOptionB() { return TargetAt(1); }
+    static int SetToggleOptionC() { return TargetAt(2); }
     /// Selects what was chosen last.
     virtual void SetForPreviousScore();
     /// Stores what is selected.
@@ -32,6 +36,7 @@ protected:
     static void TogglePlayersSelectionCall2Players();
 
 private:
+    static int TargetAt(std::size_t index);
     void HandlePlayersSelection();
 };
 

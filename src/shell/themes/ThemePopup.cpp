@@ -12,9 +12,9 @@ void ThemeItemView::Setup(std::function<void(int index)> userSelectedThemeItem, 
                           const Sprite& thumbnail, bool isSelected) {
     themeInnerImage->SetSprite(thumbnail);
     _indexOfTheme = indexOfTheme;
+    _userSelectedThemeItem = std::move(userSelectedThemeItem);
     SetIsSelectedIcons(isSelected);
-    themeButton->Clicked.Add(
-        *this, [select = std::move(userSelectedThemeItem), indexOfTheme] { select(indexOfTheme); });
+    themeButton->Clicked.Add(*this, [this] { UserClickedOnItem(); });
 }
 
 void ThemeItemView::SetIsSelectedIcons(bool isSelected) {

@@ -23,12 +23,14 @@ public:
 
     void Setup(std::function<void(int index)> userSelectedThemeItem, int indexOfTheme,
                const Sprite& thumbnail, bool isSelected);
+    void UserClickedOnItem() const { _userSelectedThemeItem(_indexOfTheme); }
     /// Marks the item if the index is its own, and unmarks it otherwise.
     void ClickedThemeOfIndex(int index) { SetIsSelectedIcons(index == _indexOfTheme); }
 
 private:
     void SetIsSelectedIcons(bool isSelected);
 
+    std::function<void(int index)> _userSelectedThemeItem;
     int _indexOfTheme = 0;
 };
 

@@ -26,6 +26,8 @@ constexpr auto AnalyticsTagsOf(TypeTag<Shop>) {
 }
 
 TEST(AnalyticsNames, ATagWinsOverTheNameInLowerCase) {
+    using AnalyticsNameStringExtension::GetAnalyticsName;
+    using AttributesHelper::GetName;
     EXPECT_EQ(GetAnalyticsName(AppScreen::EndRoundZezavediMULT_5), "endroundzezavedimult_5");
     EXPECT_EQ(GetAnalyticsName(Shop::GoldCoins), "IAP_Coins");
     EXPECT_EQ(GetAnalyticsName(Shop::NoAds), "noads");
