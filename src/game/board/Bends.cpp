@@ -1,59 +1,60 @@
 #include "game/board/Bends.h"
 
-#include <limits>
-
 namespace zezavedi::game {
 
 namespace {
 
 constexpr int MostTilesWithoutBends = 6;
-constexpr int Unlimited = std::numeric_limits<int>::max();
 
-/// A stretch longer than `Min` turns at its bound, and one longer than `Max` turns anywhere.
-struct StretchLimits {
-    int Min;
-    int Max;
-};
-
-constexpr std::array<StretchLimits, TurnsPerArm> Limits{{{3, 5}, {3, 3}, {2, Unlimited}, {-1, Unlimited}}};
+/// A stretch longer than a turn's minimum turns at its bound, and one longer than its maximum anywhere.
+constexpr int n_tiles_first_MIN = 3;
+constexpr int n_tiles_first_MAX = 5;
+constexpr int n_tiles_second_MIN = 3;
+constexpr int n_tiles_second_MAX = 3;
+constexpr int n_tiles_third_MIN = 2;
 
 /// How far an arm that winds back stays clear of the row in which the line started.
 constexpr float LeftArmClearance = 0.3F;
 constexpr float RightArmClearance = 0.7F;
 
-bool LeftArmMeetsBound(const BendSituation& at) {
-    const Vec2 point = at.AttachmentPoint;
-    const Vec2 end = at.EndExtents;
-    switch (at.Corner) {
-        case 0: return point.x - end.x < at.Bounds.Min().x;
-        case 1: return point.y - end.y < at.Bounds.Min().y;
-        case 2: return point.x + end.x > at.Bounds.Max().x;
-        default: return point.y + end.x > at.StartRow - LeftArmClearance - 2 * end.x;
-    }
+/// The room that the next tile is taken to need. The two arms measure it from different points.
+Rect Reach(const BendSituation& at) {
+    const Vec2 centre = at.Arm == LeftTail ? at.AttachmentPoint : at.EndCentre;
+    const Vec2 extents = at.Arm == LeftTail ? at.EndExtents : at.EndExtents + at.NewExtents;
+    return Rect::Between(centre - extents, centre + extents);
 }
 
-bool RightArmMeetsBound(const BendSituation& at) {
-    const Vec2 point = at.EndCentre;
-    const Vec2 end = at.EndExtents;
-    const Vec2 both = end + at.NewExtents;
-    switch (at.Corner) {
-        case 0: return point.x + both.x > at.Bounds.Max().x;
-        case 1: return point.y + both.y > at.Bounds.Max().y;
-        case 2: return point.x - both.x < at.Bounds.Min().x;
-        default: return point.y - at.NewExtents.y - end.x < at.StartRow + RightArmClearance + 2 * end.x;
-    }
+bool checkFirstBounder(const BendSituation& at) {
+    return at.Arm == LeftTail ? Reach(at).Min().x < at.Bounds.Min().x : Reach(at).Max().x > at.Bounds.Max().x;
+}
+
+bool checkSecondBounder(const BendSituation& at) {
+    return at.Arm == LeftTail ? Reach(at).Min().y < at.Bounds.Min().y : Reach(at).Max().y > at.Bounds.Max().y;
+}
+
+bool checkThirdBounder(const BendSituation& at) {
+    return at.Arm == LeftTail ? Reach(at).Max().x > at.Bounds.Max().x : Reach(at).Min().x < at.Bounds.Min().x;
+}
+
+bool checkFourthBounder(const BendSituation& at) {
+    const float width = at.EndExtents.x;
+    return at.Arm == LeftTail
+               ? at.AttachmentPoint.y + width > at.StartRow - LeftArmClearance - 2 * width
+               : at.EndCentre.y - at.NewExtents.y - width < at.StartRow + RightArmClearance + 2 * width;
 }
 
 }  // namespace
 
-bool IsAtCorner(const BendSituation& situation) {
-    if (situation.TilesOnTable <= MostTilesWithoutBends) {
+bool IsAtCorner(const BendSituation& at) {
+    if (at.TilesOnTable <= MostTilesWithoutBends) {
         return false;
     }
-    const bool atBound =
-        situation.Arm == LeftTail ? LeftArmMeetsBound(situation) : RightArmMeetsBound(situation);
-    const StretchLimits limits = Limits.at(situation.Corner);
-    return situation.Stretch > (atBound ? limits.Min : limits.Max);
+    switch (at.Corner) {
+        case 0: return at.Stretch > (checkFirstBounder(at) ? n_tiles_first_MIN : n_tiles_first_MAX);
+        case 1: return at.Stretch > (checkSecondBounder(at) ? n_tiles_second_MIN : n_tiles_second_MAX);
+        case 2: return checkThirdBounder(at) && at.Stretch > n_tiles_third_MIN;
+        default: return checkFourthBounder(at);
+    }
 }
 
 }  // namespace zezavedi::game

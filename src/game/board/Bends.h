@@ -26,6 +26,6 @@ struct BendSituation {
 };
 
 /// Whether the arm has reached its next corner.
-bool IsAtCorner(const BendSituation& situation);
+bool IsAtCorner(const BendSituation& at);
 
 }  // namespace zezavedi::game

@@ -17,7 +17,7 @@ public:
         tile.Object().BringToFront();
     }
 
-    const std::vector<Ref<Tile>>& Stack() const { return _stack; }
+    const std::vector<Ref<Tile>>& stack() const { return _stack; }
     int Count() const { return static_cast<int>(_stack.size()); }
     bool IsEmpty() const { return _stack.empty(); }
 

@@ -30,14 +30,14 @@ constexpr Vec2 DefaultStart{0, 5};
 constexpr int Corners = TurnsPerArm - 1;
 
 /// Lists the tiles that hang together with this face's, depth first, without passing the spinner.
-void Walk(const Face* face, std::vector<Tile*>& tiles) {
+void cont_Tiles(const Face* face, std::vector<Tile*>& tiles) {
     Tile* tile = face ? &face->MyTile() : nullptr;
     if (!tile || tile->IsSpinner() || std::ranges::count(tiles, tile) > 0) {
         return;
     }
     tiles.push_back(tile);
-    for (const Ref<Face>& next : tile->Faces()) {
-        Walk(next->Link(), tiles);
+    for (const Ref<Face>& next : tile->faces()) {
+        cont_Tiles(next->Link(), tiles);
     }
 }
 
@@ -58,7 +58,7 @@ void Tail::SetupManager(TileMover& tileMover, Table& table, Zoom& zoom, TileChec
 }
 
 void Tail::PushFirst(Tile& tile, Vec2 startPoint) {
-    tile.Object().SetPosition({_zoom->Cam().ScreenToWorld(startPoint), 0});
+    tile.Follow_Mouse(_zoom->cam().ScreenToWorld(startPoint));
     _tileMover->MoveFirstTile(tile);
     _table->AddPiece(tile);
 }
@@ -68,8 +68,7 @@ void Tail::Push(Face& joining, Face& end, Vec2 startPoint) {
     if (tile.IsDouble() && !tile.IsSpinner()) {
         end.MyTile().SwitchSlotToSupportNormal(joining);
     }
-    tile.Object().SetPosition(
-        {startPoint == Vec2() ? DefaultStart : _zoom->Cam().ScreenToWorld(startPoint), 0});
+    tile.Follow_Mouse(startPoint == Vec2() ? DefaultStart : _zoom->cam().ScreenToWorld(startPoint));
     _table->AddPiece(tile);
 
     if (!_tileChecker->Spinner()) {
@@ -95,8 +94,8 @@ void Tail::checkBounduaries(Face& joining, Face& end) {
         _crossed[corner] = IsAtCorner({.Arm = _index,
                                        .Corner = corner,
                                        .TilesOnTable = _table->Count(),
-                                       .Stretch = StretchLength(),
-                                       .EndCentre = end.MyTile().FinalPosition(),
+                                       .Stretch = subTailLenth(corner),
+                                       .EndCentre = end.MyTile().final_position(),
                                        .EndExtents = end.MyTile().Extents(),
                                        .AttachmentPoint = end.AttachmentPoint(),
                                        .NewExtents = joining.MyTile().Extents(),
@@ -124,21 +123,17 @@ void Tail::TurnCorner(int corner, Face& joining, Face& end) {
     _tileMover->MoveTile(tile, end);
 }
 
-int Tail::StretchLength() const {
-    std::vector<Tile*> tiles;
-    Walk(_final->getOpositeFace().Link(), tiles);
-    return static_cast<int>(std::ranges::find_if(tiles, &Tile::IsTapped) - tiles.begin());
-}
-
 void Tail::StartRunLayout(float delaySeconds, bool reportArrival) {
     _crossed = {};
     Tweens::After(_round, delaySeconds, [this] { SetTilePositions(); });
-    Tweens::After(_round, ArrivalSeconds, [this, reportArrival] {
-        SoundManager::Instance()->PlayEnterTile();
-        if (reportArrival) {
-            _turnController->TryScore();
-        }
-    });
+    Tweens::After(_round, ArrivalSeconds, [this, reportArrival] { move_tile(reportArrival); });
+}
+
+void Tail::move_tile(bool reportArrival) {
+    SoundManager::Instance()->PlayEnterTile();
+    if (reportArrival) {
+        _turnController->TryScore();
+    }
 }
 
 void Tail::SetTilePositions() {
@@ -151,7 +146,7 @@ void Tail::SetTilePositions() {
         chain.push_back({tile->IsDouble(), SlotTouching(*tile, *std::exchange(previous, tile))});
     }
 
-    const std::vector<TilePlacement> places = LayOutArm(Shape(), spinner.FinalPosition(), chain);
+    const std::vector<TilePlacement> places = LayOutArm(Shape(), spinner.final_position(), chain);
     for (std::size_t index = 0; index < tiles.size(); ++index) {
         const TilePlacement& place = places[index];
         if (place.IsCorner) {
@@ -170,7 +165,7 @@ void Tail::SetTilePositions() {
 std::vector<Tile*> Tail::GetAllTail() const {
     std::vector<Tile*> tiles;
     if (const Tile* spinner = _tileChecker->Spinner()) {
-        Walk(spinner->FaceAt(_index).Link(), tiles);
+        cont_Tiles(spinner->FaceAt(_index).Link(), tiles);
     }
     return tiles;
 }
@@ -180,7 +175,22 @@ int Tail::TotalLength() const {
 }
 
 int Tail::TotalSubTails() const {
-    return static_cast<int>(std::ranges::count_if(GetAllTail(), &Tile::IsTapped));
+    return static_cast<int>(std::ranges::count_if(GetAllTail(), &Tile::isTapped));
+}
+
+int Tail::subTailLenth(int corner) const {
+    if (!_tileChecker->Spinner()) {
+        std::vector<Tile*> line;
+        cont_Tiles(_final ? _final->getOpositeFace().Link() : nullptr, line);
+        return static_cast<int>(std::ranges::find_if(line, &Tile::isTapped) - line.begin());
+    }
+    int cornersPassed = 0;
+    int length = 0;
+    for (const Tile* tile : GetAllTail()) {
+        cornersPassed += tile->isTapped() ? 1 : 0;
+        length += cornersPassed == corner ? 1 : 0;
+    }
+    return length;
 }
 
 void Tail::Reset() {

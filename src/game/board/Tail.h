@@ -46,6 +46,9 @@ public:
     int TotalLength() const;
     /// The number of corner tiles beyond the spinner.
     int TotalSubTails() const;
+    /// The number of tiles from the arm's corner tile of this number up to the next; the spinner stands for
+    /// corner 0. Without a spinner, whatever the number, the length of the straight stretch at the open end.
+    int subTailLenth(int corner) const;
 
     const CrossedBounders& Crossed() const { return _crossed; }
     /// Forgets the first three turns.
@@ -57,10 +60,10 @@ private:
     void checkBounduaries(Face& joining, Face& end);
     void GoPosition(Face& joining, Face& end);
     void TurnCorner(int corner, Face& joining, Face& end);
-    int StretchLength() const;
 
     void StartRunLayout(float delaySeconds, bool reportArrival);
     void SetTilePositions();
+    void move_tile(bool reportArrival);
 
     int _index;
     Ref<TileMover> _tileMover;

@@ -10,6 +10,7 @@ namespace zezavedi::game {
 namespace {
 
 constexpr float MoveSeconds = 0.4F;
+constexpr float ScaleBackSeconds = 0.15F;
 
 }  // namespace
 
@@ -18,33 +19,41 @@ void TileMover::SetupManager(TurnController& turnController) {
 }
 
 void TileMover::MoveFirstTile(Tile& tile) {
-    MoveTo(tile, {0, 0});
+    MovingTile(tile, {0, 0});
     if (!tile.IsDouble()) {
         tile.SetOrientation(TileOrientation::Horizontal_A, MoveSeconds);
     }
 }
 
 void TileMover::MoveTile(Tile& tile, Face& end) {
-    if (_locked) {
+    if (isLocked()) {
         return;
     }
-    _locked = true;
+    Lock();
     if (tile.IsDouble() && !tile.IsSpinner()) {
         end.SwitchOffset();
-        if (!tile.IsTapped()) {
+        if (!tile.isTapped()) {
             tile.SetDoubleOffsets(end);
         }
     }
-    MoveTo(tile, end.AttachmentPoint());
+    MovingTile(tile, end.AttachmentPoint());
 }
 
-void TileMover::MoveTo(Tile& tile, Vec2 position) {
+void TileMover::ScaleBack() {
+    if (const Ref<Tile> tile = std::exchange(_movingPiece, nullptr)) {
+        Tweens::Scale(tile->Object(), 1, ScaleBackSeconds);
+    }
+}
+
+void TileMover::MovingTile(Tile& tile, Vec2 position) {
+    _movingPiece = tile;
     tile.SetFinalPosition(position);
     Tweens::MoveLocal(tile.Object(), {position, 0}, MoveSeconds).Then([this] { TileArrival(); });
 }
 
 void TileMover::TileArrival() {
-    _locked = false;
+    Unlock();
+    _movingPiece = nullptr;
     SoundManager::Instance()->PlayEnterTile();
     if (_turnController) {
         _turnController->TryScore();

@@ -7,6 +7,7 @@
 namespace zezavedi::game {
 
 class Face;
+class Tile;
 
 /// One of the two faces that meet.
 struct JoinSide {
@@ -24,6 +25,8 @@ namespace TileRotator {
 
 /// Turns the tile of `joining` so that this face meets `end`, and returns how it will lie.
 TileOrientation RotateAcoordingTo(const Face& joining, const Face& end);
+/// Turns a tile at the same pace to an orientation that is already known.
+void lerp_tile_orientation(TileOrientation orientation, Tile& tile);
 
 }  // namespace TileRotator
 

@@ -74,11 +74,11 @@ void Zoom::MoveBoard() {
     if (!_enabledCam || _table->IsEmpty()) {
         return;
     }
-    Vec2 low = _table->Stack().front()->FinalPosition();
+    Vec2 low = _table->stack().front()->final_position();
     Vec2 high = low;
-    for (const Ref<Tile>& tile : _table->Stack()) {
-        low = glm::min(low, tile->FinalPosition() - tile->Extents());
-        high = glm::max(high, tile->FinalPosition() + tile->Extents());
+    for (const Ref<Tile>& tile : _table->stack()) {
+        low = glm::min(low, tile->final_position() - tile->Extents());
+        high = glm::max(high, tile->final_position() + tile->Extents());
     }
     _finalPosition = (low + high) / 2.0F - Vec2(0, offsetheight);
 

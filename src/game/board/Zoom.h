@@ -35,14 +35,14 @@ public:
     void SetOn() { _enabledCam = true; }
     void SetOff() { _enabledCam = false; }
 
-    Camera& Cam() const { return *_cam; }
+    Camera& cam() const { return *_cam; }
     /// The part of the screen that belongs to the table, in pixels, and the part of the world that it shows.
     static Rect PlayAreaOnScreen();
     Rect Bounds() const;
 
     /// Where the camera is heading, and the size it is heading for.
-    Vec2 FinalPosition() const { return _finalPosition; }
-    float ZoomFinal() const { return _zoomFinal; }
+    Vec2 final_position() const { return _finalPosition; }
+    float zoom_final() const { return _zoomFinal; }
 
 private:
     void JumpTo(Vec2 position, float size);

@@ -14,7 +14,8 @@ constexpr float ControlHeight = 60;
 
 }  // namespace
 
-void AddCustomDebugMenu(SceneObject& canvas, SceneObject& cpuHolder, TileManager& tileManager) {
+CustomDebugMenu& CustomDebugMenu::Create(SceneObject& canvas, SceneObject& cpuHolder,
+                                         TileManager& tileManager) {
     SceneObject& root = AddBox(canvas, "CustomDebugMenu");
     SceneObject& panel = AddPanel(root, "debugMenu", Centered({420, 556}, {0, 60}));
     panel.SetActive(false);
@@ -22,9 +23,11 @@ void AddCustomDebugMenu(SceneObject& canvas, SceneObject& cpuHolder, TileManager
     StackChildren(holder);
     holder.Add<CustomDebugMenuHandler>(cpuHolder, tileManager);
 
+    auto& menu = root.Add<CustomDebugMenu>(panel);
     AddButton(root, "debugMenuButton", "Tiles", Buttons::Secondary,
               At(Anchor::TopLeft, {16, -100 - UnsafeEdges(canvas).Top}, {84, 56}))
-        .Clicked.Add(panel, [&panel] { panel.SetActive(!panel.IsActiveSelf()); });
+        .Clicked.Add(menu, [&menu] { menu.ShowHideMenu(); });
+    return menu;
 }
 
 CustomDebugMenuHandler::CustomDebugMenuHandler(SceneObject& cpuHolder, TileManager& tileManager)
@@ -33,7 +36,7 @@ CustomDebugMenuHandler::CustomDebugMenuHandler(SceneObject& cpuHolder, TileManag
 void CustomDebugMenuHandler::OnEnable() {
     Object().DestroyChildren();
     for (ButtonTile* tile : _cpuHolder->GetAllInChildren<ButtonTile>()) {
-        PushButton& button = AddButton(Object(), "DebugTileController", tile->Piece().Object().Name(),
+        PushButton& button = AddButton(Object(), "DebugTileController", tile->Piece().ToString(),
                                        Buttons::Secondary, Stacked(ControlHeight));
         auto& control = button.Object().Add<DebugTileController>(*_tileManager, *tile,
                                                                  *button.Face().GetInChildren<Label>());
@@ -49,7 +52,7 @@ void DebugTileController::ChangeTile() {
     if (_buttonTile) {
         Tile& next = *_tileManager->GetTileById((_buttonTile->Piece().Id() + 1) % TileCount);
         _buttonTile->SetPiece(next);
-        _text->SetText(next.Object().Name());
+        _text->SetText(next.ToString());
     }
 }
 

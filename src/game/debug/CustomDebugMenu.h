@@ -12,8 +12,17 @@ namespace zezavedi::game {
 class ButtonTile;
 class TileManager;
 
-/// Builds the panel and the button that shows and hides it. `cpuHolder` is the computer's first row.
-void AddCustomDebugMenu(SceneObject& canvas, SceneObject& cpuHolder, TileManager& tileManager);
+class CustomDebugMenu final : public Component {
+public:
+    /// Builds the panel and the button that shows and hides it. `cpuHolder` is the computer's first row.
+    static CustomDebugMenu& Create(SceneObject& canvas, SceneObject& cpuHolder, TileManager& tileManager);
+    explicit CustomDebugMenu(SceneObject& debugMenu) : _debugMenu(debugMenu) {}
+
+    void ShowHideMenu() { _debugMenu->SetActive(!_debugMenu->IsActiveSelf()); }
+
+private:
+    Ref<SceneObject> _debugMenu;
+};
 
 /// Fills its object with one control for each tile of the row, whenever it is shown.
 class CustomDebugMenuHandler final : public Component {

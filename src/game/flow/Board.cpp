@@ -76,7 +76,7 @@ void Board::Init() {
             _graveyardTiles.emplace_back(_tileManager->GetTile());
         }
     }
-    _zoom->SetOn();
+    SetCameraOn();
 }
 
 void Board::LoadGameTiles(const MatchState& round) {
@@ -100,8 +100,8 @@ void Board::LoadGameTiles(const MatchState& round) {
 
 void Board::RestoreLinks(const MatchState& round) {
     auto linked = round.connections.begin();
-    for (const Ref<Tile>& tile : _table->Stack()) {
-        for (const Ref<Face>& face : tile->Faces()) {
+    for (const Ref<Tile>& tile : _table->stack()) {
+        for (const Ref<Face>& face : tile->faces()) {
             face->SetLink(_tileManager->GetFaceById(std::get<int>(*linked++)));
         }
     }
@@ -109,9 +109,9 @@ void Board::RestoreLinks(const MatchState& round) {
 
 void Board::FlyTilesIn() {
     float delay = 0;
-    for (const Ref<Tile>& tile : _table->Stack()) {
-        tile->Object().SetPosition({FlyInX, Random::Shared().Range(-FlyInSpreadY, FlyInSpreadY), 0});
-        Tweens::Move(tile->Object(), {tile->FinalPosition(), 0}, FlyInSeconds).Delayed(delay);
+    for (const Ref<Tile>& tile : _table->stack()) {
+        tile->Follow_Mouse({FlyInX, Random::Shared().Range(-FlyInSpreadY, FlyInSpreadY)});
+        Tweens::Move(tile->Object(), {tile->final_position(), 0}, FlyInSeconds).Delayed(delay);
         _rebuildSeconds = delay + FlyInSeconds;
         delay += FlyInStepSeconds;
     }
@@ -126,15 +126,27 @@ Tile* Board::DrawTile() {
     return first;
 }
 
-void Board::EndingAnimation() {
+Table& Board::GetTable() const {
+    return *_table;
+}
+
+void Board::SetCameraOn() {
+    _zoom->SetOn();
+}
+
+void Board::SetCameraOff() {
     _zoom->SetOff();
-    Tweens::MoveAnchored(*_playerRow, {}, RowReturnSeconds).Eased(Ease::InOutBack);
+}
+
+void Board::EndingAnimation() {
+    SetCameraOff();
+    Tweens::MoveAnchored(*_anchorPlayer, {}, RowReturnSeconds).Eased(Ease::InOutBack);
 
     // However wide the view has grown, the tiles end up outside it.
-    const float viewEdge = _zoom->FinalPosition().x + _zoom->ZoomFinal() * _zoom->Cam().Aspect();
+    const float viewEdge = _zoom->final_position().x + _zoom->zoom_final() * _zoom->cam().Aspect();
     const Vec3 target{std::max(SweepX, viewEdge + 2 * Tile::HalfLength), 0, 0};
     float delay = 0;
-    for (const Ref<Tile>& tile : _table->Stack()) {
+    for (const Ref<Tile>& tile : _table->stack()) {
         delay += SweepStepSeconds;
         Tweens::Move(tile->Object(), target, SweepSeconds).Delayed(delay);
     }

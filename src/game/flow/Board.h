@@ -23,7 +23,7 @@ public:
     static void SetFullHand(bool on);
 
     /// `playerRow` is the row of the human's tiles.
-    explicit Board(SceneObject& playerRow) : _playerRow(playerRow) {}
+    explicit Board(SceneObject& playerRow) : _anchorPlayer(playerRow) {}
 
     void SetupManager(Zoom& zoom, TileManager& tileManager, Table& table, TileChecker& tileChecker,
                       TurnController& turnController);
@@ -36,6 +36,10 @@ public:
     /// Takes the boneyard's first tile; null when it is empty.
     Tile* DrawTile();
 
+    Table& GetTable() const;
+    void SetCameraOn();
+    void SetCameraOff();
+
     /// How long after `Init` the last tile of a saved table comes to rest.
     float RebuildSeconds() const { return _rebuildSeconds; }
 
@@ -47,7 +51,7 @@ private:
     void RestoreLinks(const MatchState& round);
     void FlyTilesIn();
 
-    Ref<SceneObject> _playerRow;
+    Ref<SceneObject> _anchorPlayer;
     Ref<Zoom> _zoom;
     Ref<TileManager> _tileManager;
     Ref<Table> _table;

@@ -72,14 +72,15 @@ void Game::NewGame() {
     }
     All().tileManager->DestroyAllPieces();
 
+    const bool is4Players = CurrentState().is4Players;
     if (CurrentState().game_over) {
-        SaveLoad::CleanSavedGame();
+        ClearState();
     }
     const GameModes mode = PlayerConfiguration::GetGameMode();
     ScoreLimit& limit = *ScoreLimit::Instance();
     limit.CheckIsValid(mode, limit.maxMatchScore);
     GameState next = GameState::LoadGameState();
-    next.is4Players = CurrentState().is4Players;
+    next.is4Players = is4Players;
     next.score_max = limit.maxMatchScore;
     SetCurrentState(std::move(next));
 
@@ -88,6 +89,11 @@ void Game::NewGame() {
     BridgeGameLib::Instance()->NewGameEvent();
     _gameManager->InitAll();
     Services::Mediator()->Send(RoundStarted{.Mode = EnumName(mode)});
+}
+
+void Game::ClearState() {
+    SetCurrentState(std::nullopt);
+    SaveLoad::CleanSavedGame();
 }
 
 void Game::FinishRound(HandCounts hands, bool checkHands) {
@@ -158,7 +164,7 @@ void Game::FinishGame() {
 
 void Game::RecordMatch(bool humanWon) {
     CurrentState().game_over = true;
-    All().handReveal->MoveOutOfScreenTeamLabels();
+    All().handReveal->MoveOutOfScreenTeamLabelsOfShowHandAnimation();
     ResetGameFirstPlayer();
     Statistics::CheckStatistics(PlayerConfiguration::GetGameMode(), humanWon,
                                 CurrentState().score_player_one);

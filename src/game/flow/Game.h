@@ -37,6 +37,8 @@ public:
     /// Ends the match in the middle of a round.
     void FinishGame();
 
+    /// Forgets the live match, and deletes the stored one of the current mode.
+    static void ClearState();
     /// Takes a snapshot of the round into the live match, and stores that.
     void RefreshCurrentState();
 

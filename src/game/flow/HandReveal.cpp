@@ -13,9 +13,9 @@ namespace zezavedi::game {
 
 namespace {
 
-constexpr Vec2 UpperLabelPosition{100, 380};
-constexpr Vec2 BottomLabelPosition{100, -140};
-constexpr Vec2 PositionOutSideScreen{-10000, 0};
+constexpr Vec2 PositionShowHandsAnimationUpperAnchor{100, 380};
+constexpr Vec2 PositionShowHandsAnimationBottomAnchor{100, -140};
+constexpr Vec2 positionOutSideScreen{-10000, 0};
 
 /// From the top left corner.
 constexpr Vec2 ComputerStart{69, -280};
@@ -37,12 +37,14 @@ void HandReveal::Init() {
     Tweens::Cancel(*_view.Tray);
     _view.FinalTotalText->SetText({});
     _view.Tray->SetAlpha(1);
-    MoveOutOfScreenTeamLabels();
+    MoveOutOfScreenTeamLabelsOfShowHandAnimation();
 }
 
 float HandReveal::Show(const Hand& human, const Hand& computer, int points) {
-    _view.UpperLabel->SetAnchoredPosition(UpperLabelPosition);
-    _view.BottomLabel->SetAnchoredPosition(BottomLabelPosition);
+    _view.upperAnchorForTeamPlayerShowHandsAnimation->SetAnchoredPosition(
+        PositionShowHandsAnimationUpperAnchor);
+    _view.bottomAnchorForTeamPlayerShowHandsAnimation->SetAnchoredPosition(
+        PositionShowHandsAnimationBottomAnchor);
     Tweens::Fade(*_view.Tray, 0, TrayFadeSeconds);
     const float computerSeconds = LayOut(computer, ComputerStart);
     const float seconds = std::max(computerSeconds, LayOut(human, HumanStart));
@@ -79,9 +81,9 @@ float HandReveal::LayOut(const Hand& hand, Vec2 start) {
     return seconds;
 }
 
-void HandReveal::MoveOutOfScreenTeamLabels() {
-    _view.UpperLabel->SetAnchoredPosition(PositionOutSideScreen);
-    _view.BottomLabel->SetAnchoredPosition(PositionOutSideScreen);
+void HandReveal::MoveOutOfScreenTeamLabelsOfShowHandAnimation() {
+    _view.upperAnchorForTeamPlayerShowHandsAnimation->SetAnchoredPosition(positionOutSideScreen);
+    _view.bottomAnchorForTeamPlayerShowHandsAnimation->SetAnchoredPosition(positionOutSideScreen);
 }
 
 }  // namespace zezavedi::game

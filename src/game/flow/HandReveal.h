@@ -14,8 +14,8 @@ class Hand;
 
 struct RevealView {
     /// The names of the two sides, anchored at the middle of the left edge.
-    Ref<SceneObject> UpperLabel;
-    Ref<SceneObject> BottomLabel;
+    Ref<SceneObject> upperAnchorForTeamPlayerShowHandsAnimation;
+    Ref<SceneObject> bottomAnchorForTeamPlayerShowHandsAnimation;
     Ref<Label> FinalTotalText;
     /// The tray of the human's hand, which makes room.
     Ref<CanvasGroup> Tray;
@@ -30,7 +30,7 @@ public:
     void Init();
     /// Returns how long the player should be left to look, in seconds.
     float Show(const Hand& human, const Hand& computer, int points);
-    void MoveOutOfScreenTeamLabels();
+    void MoveOutOfScreenTeamLabelsOfShowHandAnimation();
 
 private:
     /// Returns how long the last tile takes to arrive.

@@ -59,10 +59,10 @@ void TurnController::OnStart() {
 void TurnController::Init() {
     _round.Renew();
     _isGameOver = false;
-    _locked = true;
-    _yourTurnFlag->SetActive(false);
+    Lock();
+    DisableYourTurnFlag();
     _all.handReveal->Init();
-    HandOf(HumanSeat).RefreshButtonsPositions();
+    _all.players[HumanSeat]->RefreshHand();
 
     if (Game::CurrentState().started || !_all.table->IsEmpty()) {
         ContinueGame();
@@ -136,9 +136,9 @@ void TurnController::EnablePlayer() {
     if (CheckWinnerByTiles()) {
         return;
     }
-    _yourTurnFlag->SetActive(true);
-    _locked = false;
-    CanPlay();
+    EnableYourTurnFlag();
+    UnLock();
+    CheckIfPlayerIsBlocked();
     if (_biggestTilePlayer) {
         std::exchange(_biggestTilePlayer, nullptr)->CheckPlayable();
     } else {
@@ -153,26 +153,25 @@ void TurnController::CheckValidButtons() {
 }
 
 void TurnController::DisableButtons() {
-    HandOf(HumanSeat).DisableButtons();
+    _all.players[HumanSeat]->DisableButtons();
 }
 
 void TurnController::TurnPlayer(ButtonTile& button) {
     if (_isGameOver || _locked) {
         return;
     }
-    Hand& hand = HandOf(HumanSeat);
     if (_all.tileChecker->PlayTileInClosestFace(button.Piece(), button.DragPoint(),
                                                 button.StaticPosition())) {
-        _locked = true;
-        hand.RemoveButton(button);
-        hand.RefreshButtonsPositions();
+        Lock();
+        HandOf(HumanSeat).RemoveButton(button);
+        CurrentPlayer().RefreshHand();
         DisableButtons();
     }
 }
 
 void TurnController::EnableCPU(float thinkingSeconds) {
     if (!CheckWinnerByTiles()) {
-        _yourTurnFlag->SetActive(false);
+        DisableYourTurnFlag();
         DisableButtons();
         Tweens::After(_round, thinkingSeconds, Step(&TurnController::TurnCPU));
     }
@@ -181,17 +180,17 @@ void TurnController::EnableCPU(float thinkingSeconds) {
 void TurnController::TurnCPU() {
     DisableButtons();
     CPU& computer = *_all.computer;
-    const std::optional<CPU::Choice> choice = CanPlay() ? computer.ChooseTileButton() : std::nullopt;
-    if (!choice) {
+    ButtonTile* button = CheckIfPlayerIsBlocked() ? nullptr : computer.ChooseTileButton();
+    if (!button) {
         return;
     }
     const Vec2 launch =
         LaunchShares * Vec2(_canvasUI->Size().x, Screen::Size().y) + Vec2(computer.GetPositionOffset(), 0);
     TileChecker& checker = *_all.tileChecker;
-    Tile& tile = choice->Button->Piece();
-    if (choice->End ? checker.PlayTileInSpecificFace(choice->End, tile, launch)
-                    : checker.PlayTileInClosestFace(tile, launch, launch)) {
-        computer.GetHand().RemoveButton(*choice->Button);
+    Face* end = computer.RetriveChoosedFace();
+    if (end ? checker.PlayTileInSpecificFace(end, button->Piece(), launch)
+            : checker.PlayTileInClosestFace(button->Piece(), launch, launch)) {
+        computer.GetHand().RemoveButton(*button);
     }
 }
 
@@ -220,29 +219,38 @@ bool TurnController::currentPlayerIsBlocked() const {
     return _all.tileChecker->CheckPlayerBlocked(CurrentPlayer().GetHand().ButtonPips());
 }
 
-/// When the seat cannot, this sets off what it does instead: it draws, it passes, or the round ends blocked.
-bool TurnController::CanPlay() {
-    if (!currentPlayerIsBlocked()) {
+/// For a seat that is, this sets off what it does instead: it draws, it passes, or the round ends blocked.
+bool TurnController::CheckIfPlayerIsBlocked() {
+    if (!CheckBlocked()) {
         CurrentPlayer().ResetBlock();
+        return false;
+    }
+    if (_isGameOver) {
         return true;
     }
     if (PlayerConfiguration::GetGameMode() == GameModes::BLOCK) {
-        BothHavePassed() ? EndRound(NoSeat) : PassTurn();
+        BothHavePassed() ? TieMatch() : PassTurn();
     } else if (_all.board->GraveyardTiles().empty()) {
         CheckTieMatch();
         _all.graveyardScreen->Hide();
         PassTurn();
-    } else if (isPlayer()) {
-        _all.graveyardScreen->Appear();
     } else {
-        _all.graveyardScreen->AppearBlocked(Step(&TurnController::DrawForCPU));
+        isPlayer() ? CallGraveyard() : CallGraveyardCPU();
     }
-    return false;
+    return true;
+}
+
+void TurnController::CallGraveyard() {
+    _all.graveyardScreen->Appear();
+}
+
+void TurnController::CallGraveyardCPU() {
+    _all.graveyardScreen->AppearBlocked(Step(&TurnController::AppearBlockedCallback));
 }
 
 void TurnController::CheckTieMatch() {
     if (BothHavePassed()) {
-        Tweens::After(_round, TieSeconds, [this] { EndRound(NoSeat); });
+        Tweens::After(_round, TieSeconds, [this] { TieMatch(); });
     }
 }
 
@@ -252,15 +260,13 @@ bool TurnController::BothHavePassed() const {
 
 void TurnController::CallBackGraveyard(Tile& tile) {
     HandOf(HumanSeat).DrawTile(tile);
-    HandOf(HumanSeat).RefreshButtonsPositions();
+    _all.players[HumanSeat]->RefreshHand();
     CheckValidButtons();
-    if (!_isGameOver) {
-        CanPlay();
-    }
+    CheckIfPlayerIsBlocked();
     SaveState();
 }
 
-void TurnController::DrawForCPU() {
+void TurnController::AppearBlockedCallback() {
     HandOf(ComputerSeat).DrawTileCPU();
     _all.graveyardScreen->PlayAnimationToCPU(Step(&TurnController::CallBackDrawCPU));
 }
@@ -276,7 +282,7 @@ void TurnController::CallBackDrawCPU() {
 void TurnController::SetGameOver() {
     _isGameOver = true;
     DisableButtons();
-    _all.clickerInput->Select(nullptr);
+    _all.clickerInput->unselect_tiles();
     _all.graveyardScreen->Hide();
 }
 
@@ -289,7 +295,7 @@ void TurnController::EndRound(int winner) {
 }
 
 void TurnController::ShowHands() {
-    _yourTurnFlag->SetActive(false);
+    DisableYourTurnFlag();
     const HandCounts counts = PlayersHands();
     const float seconds = _all.handReveal->Show(HandOf(HumanSeat), HandOf(ComputerSeat),
                                                 std::abs(counts.Human - counts.Computer));
@@ -297,9 +303,7 @@ void TurnController::ShowHands() {
 }
 
 HandCounts TurnController::PlayersHands() const {
-    const GameModes mode = PlayerConfiguration::GetGameMode();
-    return {CountHand(HandOf(HumanSeat).PiecePips(), mode),
-            CountHand(HandOf(ComputerSeat).PiecePips(), mode)};
+    return {Score::ComputeHand(*_all.players[HumanSeat]), Score::ComputeHand(*_all.computer)};
 }
 
 Hand& TurnController::HandOf(int seat) const {

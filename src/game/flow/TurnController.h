@@ -17,7 +17,7 @@ class TurnController : public Component {
 public:
     /// `canvasUI` is the canvas of the hands.
     TurnController(SceneObject& yourTurnFlag, SceneObject& canvasUI)
-        : _yourTurnFlag(yourTurnFlag), _canvasUI(canvasUI) {}
+        : _youTurnRectTransform(yourTurnFlag), _canvasUI(canvasUI) {}
 
     void SetupManager(const Managers& managers) { _all = managers; }
     /// Opens the round, or goes on with a saved one.
@@ -27,7 +27,14 @@ public:
     bool isPlayer() const { return _currentPlayerIndex == HumanSeat; }
     /// From the human's move until the human's next turn.
     bool isLocked() const { return _locked; }
+    void Lock() { _locked = true; }
+    void UnLock() { _locked = false; }
     bool currentPlayerIsBlocked() const;
+    /// Whether the seat to move has no move: it is blocked, or the round is over.
+    bool CheckBlocked() const { return _isGameOver || currentPlayerIsBlocked(); }
+
+    void EnableYourTurnFlag() { _youTurnRectTransform->SetActive(true); }
+    void DisableYourTurnFlag() { _youTurnRectTransform->SetActive(false); }
 
     /// The round is over.
     bool IsGameOver() const { return _isGameOver; }
@@ -72,10 +79,13 @@ private:
     void EnableCPU(float thinkingSeconds);
     void TurnCPU();
 
-    bool CanPlay();
+    bool CheckIfPlayerIsBlocked();
     void CheckTieMatch();
     bool BothHavePassed() const;
-    void DrawForCPU();
+    void TieMatch() { EndRound(NoSeat); }
+    void CallGraveyard();
+    void CallGraveyardCPU();
+    void AppearBlockedCallback();
     void CallBackDrawCPU();
 
     void SaveState();
@@ -83,7 +93,7 @@ private:
     /// The step, for as long as this round is being played.
     Action Step(void (TurnController::*step)());
 
-    Ref<SceneObject> _yourTurnFlag;
+    Ref<SceneObject> _youTurnRectTransform;
     Ref<SceneObject> _canvasUI;
     Managers _all;
     Owner _round;

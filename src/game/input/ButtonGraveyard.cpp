@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/input/GraveyardScreen.h"
 #include "game/input/TileButtons.h"
-#include "game/model/TextureManager.h"
+#include "game/model/TileManager.h"
 
 namespace zezavedi::game {
 
@@ -26,7 +26,7 @@ ButtonGraveyard& ButtonGraveyard::Create(GraveyardScreen& graveyard, SceneObject
     SceneObject& object = parent.AddChild("ButtonGraveyard");
     object.SetSize(TileButtonSize);
     object.SetLocalScale(ScaleOnPanel);
-    object.Add<TileImage>(TextureManager::GetFaceById(TextureManager::Back));
+    object.Add<TileImage>(TileManager::GetBackButton());
     ButtonGraveyard& button = object.Add<ButtonGraveyard>(graveyard);
     button.SetTints({.Disabled = Color::White()});
     return button;
@@ -78,10 +78,14 @@ void ButtonGraveyard::DoAnimationTileToPlayer() {
 
 void ButtonGraveyard::DoAnimationTileToCPU(Action callback) {
     FlyTo(*_graveyard->View().enemyHand, ScaleAtComputer, [this, callback = std::move(callback)] {
-        Object().Get<Image>()->SetColor(Color::Clear());
-        Tweens::After(*this, VanishSeconds, [this] { Object().Destroy(); });
         callback();
+        Hide();
     });
+}
+
+void ButtonGraveyard::Hide() {
+    Object().Get<Image>()->SetColor(Color::Clear());
+    Tweens::After(*this, VanishSeconds, [this] { Object().Destroy(); });
 }
 
 void ButtonGraveyard::FlyTo(SceneObject& hand, float scale, Action onArrival) {

@@ -13,8 +13,9 @@ class GraveyardScreen;
 
 class ButtonGraveyard final : public Selectable, public IDragHandler {
 public:
+    static constexpr float timeAnimationFactor = 0.8F;
     /// Every flight into a hand, and every way back to the panel, takes this long.
-    static constexpr float FlightSeconds = 0.24F;
+    static constexpr float FlightSeconds = timeAnimationFactor * 0.3F;
 
     static ButtonGraveyard& Create(GraveyardScreen& graveyard, SceneObject& parent);
     explicit ButtonGraveyard(GraveyardScreen& graveyard);
@@ -27,6 +28,7 @@ private:
     void OnPointerUp(const PointerEvent& event) override;
 
     void DoAnimationTileToPlayer();
+    void Hide();
     void FlyTo(SceneObject& hand, float scale, Action onArrival);
     /// Takes it out of the grid, without moving it, and returns its place on the panel.
     Vec3 MoveOntoPanel();

@@ -7,6 +7,7 @@
 #include "game/input/ClickerInput.h"
 #include "game/input/TileButtons.h"
 #include "game/model/TextureManager.h"
+#include "game/model/TileManager.h"
 #include "game/rules/TileChecker.h"
 #include "shell/settings/Configurations.h"
 #include "shell/themes/Layout.h"
@@ -15,12 +16,13 @@ namespace zezavedi::game {
 
 namespace {
 
-/// A drag that goes further than this sideways scrolls the row, and further than this up lifts the tile.
-constexpr float ThresholdDragXPixels = 50;
-constexpr float ThresholdDragYPixels = 80;
+/// A drag that goes more pixels than this sideways scrolls the row, and more than this up lifts the tile.
+constexpr float thresholdDragX = 50;
+constexpr float thresholdDragY = 80;
 constexpr float ReturnSeconds = 0.2F;
 
-constexpr Color ColorWhenMatchingEnabled = Color::Hex(0xC8C8C8, 240.0F / 255);
+constexpr Color colorWhenMatchingEnabled = Color::Hex(0xC8C8C8, 240.0F / 255);
+constexpr Color colorWhenMatchingDisabled = Color::White();
 constexpr Color FittingEndGlow = Color::Hex(0xFFEB04);
 
 bool MatchingEnabled() {
@@ -59,7 +61,7 @@ void ButtonTile::SetPiece(Tile& piece) {
 
 void ButtonTile::ShowBack() {
     NeverGrey();
-    _faceImage->SetSprite(TextureManager::GetFaceById(TextureManager::Back));
+    _faceImage->SetSprite(TileManager::GetBackButton());
 }
 
 void ButtonTile::Reveal() {
@@ -80,7 +82,7 @@ void ButtonTile::NeverGrey() {
 
 void ButtonTile::CheckDisabledColor(bool matchingEnabled) {
     TintSet tints = Tints();
-    tints.Disabled = matchingEnabled && _greysOut ? ColorWhenMatchingEnabled : Color::White();
+    tints.Disabled = matchingEnabled && _greysOut ? colorWhenMatchingEnabled : colorWhenMatchingDisabled;
     tints.Hovered = tints.Pressed = Color::White();
     SetTints(tints);
 }
@@ -112,15 +114,15 @@ void ButtonTile::OnBeginDrag(const PointerEvent& event) {
 
 void ButtonTile::OnDrag(const PointerEvent& event) {
     const Vec2 distance = glm::abs(event.Position - _startPos);
-    if ((distance.y > ThresholdDragYPixels || _isMoved) && !_scrolled) {
+    if ((distance.y > thresholdDragY || _isMoved) && !_scrolled) {
         Lift(event.Position);
         return;
     }
-    _scrolled = distance.x > ThresholdDragXPixels;
+    _scrolled = distance.x > thresholdDragX;
     if (_scrolled) {
         _around.Scroller->OnDrag(event);
     } else {
-        _around.Input->Select(nullptr);
+        LetGoOfTile();
         SelectPiece(event.Position);
     }
 }
@@ -128,12 +130,13 @@ void ButtonTile::OnDrag(const PointerEvent& event) {
 void ButtonTile::OnEndDrag(const PointerEvent& event) {
     _around.Scroller->OnEndDrag(event);
     _scrolled = false;
+    // A dropped tile flies on from where it is, not from where it was picked up.
     _staticPosition = event.Position;
-    const bool isLifted = _isMoved && std::abs(event.Position.y - _startPos.y) > ThresholdDragYPixels;
+    const bool isLifted = _isMoved && std::abs(event.Position.y - _startPos.y) > thresholdDragY;
     if (isLifted && !event.IsInterrupted && TryToPlay(event.Position, false)) {
         return;
     }
-    _around.Input->Select(nullptr);
+    LetGoOfTile();
     ResetOldPos();
     SelectPiece(event.Position);
 }
@@ -143,10 +146,23 @@ void ButtonTile::SelectPiece(Vec2 pointer) {
     if (_around.Input->GetSelectedPiece() == this || _around.Turns->IsGameOver()) {
         return;
     }
-    _around.Input->Select(this);
+    _around.Input->Select(*this);
     CheckPlayable();
     _faceImage->SetColor(LayoutManager::green);
+    select_options();
+}
+
+void ButtonTile::LetGoOfTile() {
+    _around.Input->unselect_tiles();
+}
+
+void ButtonTile::select_options() {
     _around.Checker->GlowTailOptions(*_piece, FittingEndGlow);
+    _around.Checker->SetScoreHints(*_piece);
+}
+
+void ButtonTile::select_options_near() {
+    _around.Checker->GlowNearTailOptions(*_piece, _dragPoint, FittingEndGlow);
     _around.Checker->SetScoreHints(*_piece);
 }
 
@@ -157,9 +173,8 @@ void ButtonTile::Lift(Vec2 pointer) {
     }
     SetOldPos();
     _dragPoint = pointer;
-    _around.Input->Select(this);
-    _around.Checker->GlowNearTailOptions(*_piece, pointer, FittingEndGlow);
-    _around.Checker->SetScoreHints(*_piece);
+    _around.Input->Select(*this);
+    select_options_near();
     CheckPlayable();
     FollowMouse(Object(), pointer, _around.Scroller->Content());
 }
@@ -183,10 +198,14 @@ void ButtonTile::SetOldPos() {
     _isMoved = true;
     _holdsPlaceholder = true;
 
-    SceneObject& placeholder = *_around.Placeholder;
+    SceneObject& placeholder = *_around.button_tile_image;
     placeholder.SetParent(Object().Parent(), Keep::LocalPlacement);
     placeholder.SetSiblingIndex(Object().SiblingIndex());
     placeholder.SetSize(Object().Size());
+    SetParentToCanvas();
+}
+
+void ButtonTile::SetParentToCanvas() {
     Object().SetParent(_around.CanvasUI.Get());
     Object().SetSize(TileButtonSize);
     _inHandPos = Object().LocalPosition();
@@ -207,7 +226,7 @@ void ButtonTile::FinishReturn() {
 }
 
 void ButtonTile::SetSiblings() {
-    const SceneObject& placeholder = *_around.Placeholder;
+    const SceneObject& placeholder = *_around.button_tile_image;
     Object().SetParent(placeholder.Parent());
     Object().SetSiblingIndex(placeholder.SiblingIndex());
     Object().SetSize(placeholder.Size());
@@ -215,8 +234,8 @@ void ButtonTile::SetSiblings() {
 }
 
 void ButtonTile::ReleasePlaceholder() {
-    if (std::exchange(_holdsPlaceholder, false) && _around.Placeholder) {
-        _around.Placeholder->SetParent(_around.CanvasUI.Get(), Keep::LocalPlacement);
+    if (std::exchange(_holdsPlaceholder, false) && _around.button_tile_image) {
+        _around.button_tile_image->SetParent(_around.CanvasUI.Get(), Keep::LocalPlacement);
     }
 }
 

@@ -28,7 +28,7 @@ public:
         Ref<ScrollView> Scroller;
         /// Where a lifted tile hangs, while the placeholder keeps its place in the row.
         Ref<SceneObject> CanvasUI;
-        Ref<SceneObject> Placeholder;
+        Ref<SceneObject> button_tile_image;
     };
 
     /// Makes one that shows its tile's face and takes no touches yet.
@@ -55,6 +55,8 @@ public:
     bool TryToPlay(Vec2 point, bool playAnyway);
     /// Ends at once the way back into the row of a tile that was let go.
     void FinishReturn();
+    /// Drops the selection, with every glow and hint.
+    void LetGoOfTile();
 
 private:
     void OnEnable() override;
@@ -69,7 +71,11 @@ private:
 
     void SelectPiece(Vec2 pointer);
     void Lift(Vec2 pointer);
+    /// Show the ends that the tile fits: all alike, or with the one nearest to the drag standing out.
+    void select_options();
+    void select_options_near();
     void SetOldPos();
+    void SetParentToCanvas();
     void ResetOldPos();
     void SetSiblings();
     void ReleasePlaceholder();

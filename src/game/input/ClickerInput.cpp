@@ -22,7 +22,7 @@ void ClickerInput::SetupManager(TurnController& turnController, TileChecker& til
 }
 
 void ClickerInput::OnStart() {
-    Configurations::Instance()->OnToggleMatching.Add(*this, [this](bool) { Select(nullptr); });
+    Configurations::Instance()->OnToggleMatching.Add(*this, [this](bool) { unselect_tiles(); });
 }
 
 void ClickerInput::Update() {
@@ -36,12 +36,22 @@ void ClickerInput::Update() {
     }
 }
 
-void ClickerInput::Select(ButtonTile* button) {
+void ClickerInput::Select(ButtonTile& button) {
+    unselect_tiles();
+    _selectedPiece = button;
+}
+
+void ClickerInput::unselect_tiles() {
+    SetButtonsToWhite();
+    _selectedPiece = nullptr;
+    ClearAids();
+}
+
+/// Only the selected tile is ever tinted.
+void ClickerInput::SetButtonsToWhite() {
     if (_selectedPiece) {
         _selectedPiece->FaceImage().SetColor(Color::White());
     }
-    _selectedPiece = button;
-    ClearAids();
 }
 
 void ClickerInput::PlayTile() {
@@ -50,7 +60,7 @@ void ClickerInput::PlayTile() {
     }
     if (_turnController->isPlayer()) {
         _turnController->TurnPlayer(*_selectedPiece);
-        Select(nullptr);
+        unselect_tiles();
     }
     ClearAids();
 }

@@ -21,8 +21,9 @@ public:
     void SetDisableField(bool disable) { _disableField = disable; }
 
     ButtonTile* GetSelectedPiece() const { return _selectedPiece.Get(); }
-    /// Selects a tile or none, and takes every tint, glow and hint off the hand and the table.
-    void Select(ButtonTile* button);
+    /// Both take every tint, glow and hint off the hand and the table.
+    void Select(ButtonTile& button);
+    void unselect_tiles();
 
     /// Plays the selected tile, if it is legal and the turn is the human's.
     void PlayTile();
@@ -31,6 +32,7 @@ private:
     void OnStart() override;
     void Update() override;
 
+    void SetButtonsToWhite();
     void ClearAids();
 
     Ref<TurnController> _turnController;

@@ -36,7 +36,7 @@ void GraveyardScreen::CreateButtons() {
     panelView->SetAnchoredPosition(HiddenPosition);
     Object().SetActive(false);
 
-    for (const Ref<ButtonGraveyard>& button : std::exchange(_buttons, {})) {
+    for (const Ref<ButtonGraveyard>& button : std::exchange(_buttonsGraveyard, {})) {
         button->Object().Destroy();
     }
     _view.enemyHand->DestroyChildren();
@@ -45,7 +45,7 @@ void GraveyardScreen::CreateButtons() {
     const MatchState& round = Game::CurrentState().currentMatch;
     const int count = round.started ? round.graveyard_buttons_quant : Board::GetGraveYardQuantity();
     while (ButtonCount() < count) {
-        _buttons.emplace_back(ButtonGraveyard::Create(*this, _view.graveyardHolder->Object()));
+        _buttonsGraveyard.emplace_back(ButtonGraveyard::Create(*this, _view.graveyardHolder->Object()));
     }
     RefreshGraveyardCount();
 }
@@ -71,7 +71,7 @@ void GraveyardScreen::SlideIn(bool forHuman, Action onArrival) {
     _locked = !forHuman;
     _view.HumanTitle->SetActive(forHuman);
     _view.ComputerTitle->SetActive(!forHuman);
-    for (const Ref<ButtonGraveyard>& button : _buttons) {
+    for (const Ref<ButtonGraveyard>& button : _buttonsGraveyard) {
         button->SetInteractable(forHuman);
     }
     Tweens::MoveAnchored(*panelView, {}, SlideInSeconds).Then(std::move(onArrival));
@@ -79,7 +79,7 @@ void GraveyardScreen::SlideIn(bool forHuman, Action onArrival) {
 
 void GraveyardScreen::Hide() {
     if (std::exchange(_showing, false)) {
-        _locked = true;
+        Lock();
         // A quick draw can be over before the panel is even in place.
         Tweens::Cancel(*panelView);
         Tweens::MoveAnchored(*panelView, HiddenPosition, SlideOutSeconds).Then([this] {
@@ -93,20 +93,29 @@ void GraveyardScreen::FreezeGrid() {
 }
 
 void GraveyardScreen::ClickDrawButton(ButtonGraveyard& button) {
-    std::erase(_buttons, &button);
+    std::erase(_buttonsGraveyard, &button);
     button.Object().Destroy();
     RefreshGraveyardCount();
 
     _turnController->CallBackGraveyard(*_board->DrawTile());
-    if (_buttons.empty() || !_turnController->currentPlayerIsBlocked()) {
+    PushScrollerToRight();
+    if (_buttonsGraveyard.empty() || !_turnController->currentPlayerIsBlocked()) {
         Hide();
+    } else if (_showing) {
+        Unlock();
     }
-    _locked = !_showing;
+}
+
+void GraveyardScreen::PushScrollerToRight() {
+    SceneObject& buttons = _view.graveyardHolder->Object();
+    if (const float excess = buttons.Size().x - _view.img_graveyard->Size().x; excess > 0) {
+        buttons.SetAnchoredPosition({-excess / 2, 0});
+    }
 }
 
 void GraveyardScreen::PlayAnimationToCPU(Action callback) {
-    const Ref<ButtonGraveyard> button = _buttons.back();
-    _buttons.pop_back();
+    const Ref<ButtonGraveyard> button = _buttonsGraveyard.back();
+    _buttonsGraveyard.pop_back();
     button->DoAnimationTileToCPU(std::move(callback));
     RefreshGraveyardCount();
 }

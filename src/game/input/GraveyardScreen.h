@@ -51,7 +51,7 @@ public:
     void Hide() override;
     bool IsShowing() const { return _showing; }
 
-    int ButtonCount() const { return static_cast<int>(_buttons.size()); }
+    int ButtonCount() const { return static_cast<int>(_buttonsGraveyard.size()); }
     /// Has the last button fly to the computer's hand.
     void PlayAnimationToCPU(Action callback);
 
@@ -60,6 +60,7 @@ public:
     /// While it is locked no draw begins.
     bool IsLocked() const { return _locked; }
     void Lock() { _locked = true; }
+    void Unlock() { _locked = false; }
     /// Leaves every button where it is from now on, so that a drawn one leaves a gap.
     void FreezeGrid();
     void ClickDrawButton(ButtonGraveyard& button);
@@ -71,11 +72,13 @@ private:
 
     void SlideIn(bool forHuman, Action onArrival);
     void RefreshGraveyardCount();
+    /// Brings the last buttons into view when they are too many for their frame.
+    void PushScrollerToRight();
 
     GraveyardView _view;
     Ref<Board> _board;
     Ref<TurnController> _turnController;
-    std::vector<Ref<ButtonGraveyard>> _buttons;
+    std::vector<Ref<ButtonGraveyard>> _buttonsGraveyard;
     bool _locked = false;
     bool _showing = false;
 };

@@ -13,8 +13,8 @@ namespace zezavedi::game {
 namespace {
 
 /// Within this many world units of an edge a tile shrinks, at most to this share of its size.
-constexpr float MaxDistance = 1.1F;
-constexpr float MinSize = 0.4F;
+constexpr float max_dist = 1.1F;
+constexpr float min_size = 0.4F;
 /// Each change of size moves the other tiles, so the row takes a few passes to come to rest.
 constexpr float SizeTolerance = 0.1F;
 constexpr int MostPasses = 8;
@@ -47,7 +47,7 @@ const std::vector<Ref<SceneObject>>& ScrollController::Buttons() {
 }
 
 float SizeFactorInRow(float fromLeft, float fromRight) {
-    return std::clamp((fromLeft < MaxDistance ? fromLeft : fromRight) / MaxDistance, MinSize, 1.0F);
+    return std::clamp((fromLeft < max_dist ? fromLeft : fromRight) / max_dist, min_size, 1.0F);
 }
 
 ScrollMiddle::ScrollMiddle(ScrollView& scroller, SceneObject& leftLimit)
@@ -96,18 +96,23 @@ void ScrollMiddle::OnValueChange() {
 
 bool ScrollMiddle::CheckLimitsPositions() {
     bool resized = false;
-    const float left = WorldX(*_leftLimit);
-    const float right = 2 * Camera::Main()->Object().Position().x - left;
     for (const Ref<SceneObject>& button : Buttons()) {
-        const float x = WorldX(*button);
-        const Vec2 size = TileButtonSize * SizeFactorInRow(x - left, right - x);
-        const bool isInRow = button->Parent() == &Object();
-        if (isInRow && std::abs(glm::length(size) - glm::length(button->Size())) > SizeTolerance) {
-            button->SetSize(size);
-            resized = true;
-        }
+        // A lifted tile keeps its full size.
+        resized |= button->Parent() == &Object() && CheckLimitsPosition(*button);
     }
     return resized;
+}
+
+bool ScrollMiddle::CheckLimitsPosition(SceneObject& button) {
+    const float left = WorldX(*_leftLimit);
+    const float right = 2 * Camera::Main()->Object().Position().x - left;
+    const float x = WorldX(button);
+    const Vec2 size = TileButtonSize * SizeFactorInRow(x - left, right - x);
+    if (std::abs(glm::length(size) - glm::length(button.Size())) <= SizeTolerance) {
+        return false;
+    }
+    button.SetSize(size);
+    return true;
 }
 
 }  // namespace zezavedi::game

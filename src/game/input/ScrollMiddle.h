@@ -47,6 +47,7 @@ private:
     void OnValueChange();
     /// False when every tile has the size that its place calls for.
     bool CheckLimitsPositions();
+    bool CheckLimitsPosition(SceneObject& button);
 
     Ref<ScrollView> _scroller;
     Ref<SceneObject> _leftLimit;

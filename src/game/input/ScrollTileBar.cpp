@@ -16,7 +16,7 @@ void ScrollTileBar::ResetPositions() {
     float x = _posMin;
     for (const Ref<SceneObject>& button : _buttons) {
         if (button) {
-            x += _step;
+            x += _sizeMax;
             button->SetAnchoredPosition({x, 0});
         }
     }

@@ -11,7 +11,7 @@ class ButtonTile;
 
 class ScrollTileBar final : public Component {
 public:
-    explicit ScrollTileBar(float step) : _step(step) {}
+    explicit ScrollTileBar(float sizeMax) : _sizeMax(sizeMax) {}
 
     void AddButton(ButtonTile& button);
     void ResetPositions();
@@ -19,7 +19,7 @@ public:
 private:
     void OnStart() override;
 
-    float _step;
+    float _sizeMax;
     float _posMin = 0;
     std::vector<Ref<SceneObject>> _buttons;
 };

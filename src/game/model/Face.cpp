@@ -38,7 +38,7 @@ Face& Face::getOpositeFace() const {
 }
 
 Vec2 Face::AttachmentPoint() const {
-    return _myTile->FinalPosition() + Oriented(_offset, _myTile->GetOrientation());
+    return _myTile->final_position() + Oriented(_offset, _myTile->GetOrientation());
 }
 
 void Face::SwitchOffset() {

@@ -1,7 +1,7 @@
 // A place on a tile where another can join it: one of its two ends, or one of its two sides.
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
@@ -61,6 +61,8 @@ public:
     /// Moves the hint beside a double, to the side on which its line goes on.
     void SetScoreBesideDouble(Heading line);
     void clear_hint();
+
+    std::string ToString() const { return "Face :" + std::to_string(_value); }
 
 private:
     void OnStart() override;

@@ -13,7 +13,8 @@ constexpr float GoToSeconds = 0.3F;
 constexpr float FlashSeconds = 1;
 constexpr float SwellSeconds = 0.15F;
 constexpr Vec2 SwollenScale{1.1F, 1};
-constexpr Vec2 VerticalExtents{0.4F, 0.7F};
+constexpr float ExtentAcross = 0.4F;
+constexpr float ExtentAlong = 0.7F;
 
 constexpr std::array<Vec2, FacesPerTile> OrdinaryOffsets{
     {{0, Face::OrdinaryDistance}, {0, -Face::OrdinaryDistance}, {}, {}}};
@@ -57,8 +58,9 @@ void Tile::ReverseOffsets() {
 }
 
 void Tile::SetDoubleOffsets(const Face& joined) {
-    const Vec2 away = joined.AttachmentPoint() - joined.MyTile().FinalPosition();
-    const bool below = (isVertical() ? away.x : away.y) < 0;
+    const Tile& other = joined.MyTile();
+    const Vec2 point = joined.AttachmentPoint();
+    const bool below = isVertical() ? other.isOnRight(point) : other.isOnTop(point);
     const bool liesAsA =
         _orientation == TileOrientation::Vertical_A || _orientation == TileOrientation::Horizontal_A;
     SetOffsets(CrosswiseOffsets, below == liesAsA ? 1 : -1);
@@ -67,13 +69,19 @@ void Tile::SetDoubleOffsets(const Face& joined) {
 void Tile::SwitchSlotToSupportNormal(const Face& linked) {
     for (const int slot : {FaceA, FaceB}) {
         if (FaceAt(slot).Link() == &linked) {
-            FaceAt(slot).SetOffset(OrdinaryOffsets[slot]);
+            switch_back(FaceAt(slot));
         }
     }
 }
 
+void Tile::switch_back(const Face& end) {
+    if (&end.MyTile() == this && end.Slot() <= FaceB) {
+        FaceAt(end.Slot()).SetOffset(OrdinaryOffsets[end.Slot()]);
+    }
+}
+
 void Tile::SetOffsets(const std::array<Vec2, FacesPerTile>& offsets, float sign) {
-    for (const Ref<Face>& face : Faces()) {
+    for (const Ref<Face>& face : faces()) {
         face->SetOffset(sign * offsets[face->Slot()]);
     }
 }
@@ -94,50 +102,58 @@ void Tile::SetOrientationInfo(TileOrientation orientation) {
         return;
     }
     const ShadowPose& pose = ShadowPoses[static_cast<std::size_t>(orientation)];
-    _parts.Shadow->SetLocalScale(pose.Scale);
-    _parts.Shadow->SetAnchoredPosition(pose.Position);
-    _parts.Shadow->SetLocalRotation(pose.Degrees);
-    for (const Ref<Dot>& dot : _parts.Dots) {
+    _parts.shadow->SetLocalScale(pose.Scale);
+    _parts.shadow->SetAnchoredPosition(pose.Position);
+    _parts.shadow->SetLocalRotation(pose.Degrees);
+    for (const Ref<Dot>& dot : _parts.mydots) {
         dot->KeepUpright(orientation);
     }
 }
 
-Vec2 Tile::Extents() const {
-    return isVertical() ? VerticalExtents : Vec2(VerticalExtents.y, VerticalExtents.x);
+float Tile::GetWidth() const {
+    return isVertical() ? ExtentAcross : ExtentAlong;
+}
+
+float Tile::GetHeight() const {
+    return isVertical() ? ExtentAlong : ExtentAcross;
 }
 
 void Tile::ScaleIn() {
-    Tweens::Scale(Object(), SwollenScale, SwellSeconds).Then([this] {
-        Tweens::Scale(Object(), 1, SwellSeconds);
-    });
+    Tweens::Scale(Object(), SwollenScale, SwellSeconds).Then([this] { ScaleOut(); });
+}
+
+void Tile::ScaleOut() {
+    Tweens::Scale(Object(), 1, SwellSeconds);
 }
 
 void Tile::Glow(Color color) {
-    _parts.Body->SetColor(color);
-    for (const Ref<Dot>& dot : _parts.Dots) {
+    _parts.spriteRenderer->SetColor(color);
+    for (const Ref<Dot>& dot : _parts.mydots) {
         dot->SetColor(color);
     }
 }
 
 void Tile::clear_hints() {
-    for (const Ref<Face>& face : Faces()) {
+    for (const Ref<Face>& face : faces()) {
         face->clear_hint();
     }
 }
 
-TileVessra::TileVessra(int id, Graphic& flash) : Tile(id), _flash(flash) {
+TileVessra::TileVessra(int id, Graphic& flash) : Tile(id), _renderAnimation(flash) {
     HideFlash();
 }
 
 void TileVessra::DoScoreAnimation(int seat) {
     const Color color = seat == HumanSeat ? LayoutVessra::blue_Vessra : LayoutVessra::red_Vessra;
-    _flash->SetColor(color);
-    Tweens::Scale(_flash->Object(), 1, FlashSeconds).Eased(Ease::OutBack).Then([this] { HideFlash(); });
+    _renderAnimation->SetColor(color);
+    Tweens::Scale(_renderAnimation->Object(), 1, FlashSeconds).Eased(Ease::OutBack).Then([this] {
+        HideFlash();
+    });
 }
 
 void TileVessra::HideFlash() {
-    _flash->SetColor(Color::White().WithAlpha(0));
-    _flash->Object().SetLocalScale(0);
+    _renderAnimation->SetColor(Color::White().WithAlpha(0));
+    _renderAnimation->Object().SetLocalScale(0);
 }
 
 }  // namespace zezavedi::game

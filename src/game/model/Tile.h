@@ -23,10 +23,10 @@ public:
     static constexpr float HalfLength = 0.66F;
 
     struct Parts {
-        Ref<Graphic> Body;
-        Ref<SceneObject> Shadow;
-        std::array<Ref<Face>, FacesPerTile> Faces;
-        std::vector<Ref<Dot>> Dots;
+        Ref<Graphic> spriteRenderer;
+        Ref<SceneObject> shadow;
+        std::array<Ref<Face>, FacesPerTile> faces;
+        std::vector<Ref<Dot>> mydots;
     };
 
     explicit Tile(int id) : _id(id) {}
@@ -36,8 +36,9 @@ public:
     int Id() const { return _id; }
     Pips GetPips() const { return TileSet[_id]; }
     bool IsDouble() const { return GetPips().IsDouble(); }
-    Face& FaceAt(int slot) const { return *_parts.Faces[slot]; }
-    const std::array<Ref<Face>, FacesPerTile>& Faces() const { return _parts.Faces; }
+    int GetValue() const { return GetPips().Sum(); }
+    Face& FaceAt(int slot) const { return *_parts.faces[slot]; }
+    const std::array<Ref<Face>, FacesPerTile>& faces() const { return _parts.faces; }
 
     bool IsSpinner() const { return _isSpinner; }
     /// Makes it the spinner: its ends are joined from its sides, and its sides show its value.
@@ -48,21 +49,33 @@ public:
     void SetDoubleOffsets(const Face& joined);
     /// Gives the end that touches this face its ordinary offset again.
     void SwitchSlotToSupportNormal(const Face& linked);
+    /// The same for one of its own ends.
+    void switch_back(const Face& end);
 
     /// A corner tile is the first after a turn of its arm.
-    bool IsTapped() const { return _isTapped; }
+    bool isTapped() const { return _isTapped; }
     void SetTapped(bool tapped) { _isTapped = tapped; }
 
     /// Where it rests or is moving to.
-    Vec2 FinalPosition() const { return _finalPosition; }
+    Vec2 final_position() const { return _finalPosition; }
     void SetFinalPosition(Vec2 position) { _finalPosition = position; }
     void GoTo(Vec2 position);
+    /// Puts it there at once, which leaves its final position as it is.
+    void Follow_Mouse(Vec2 position) { Object().SetPosition({position, 0}); }
+
+    /// Whether it comes to rest to the right of, or above, a point or where another tile is now.
+    bool isOnRight(Vec2 point) const { return point.x < _finalPosition.x; }
+    bool isOnTop(Vec2 point) const { return point.y < _finalPosition.y; }
+    bool isOnRight(const Tile& other) const { return isOnRight(Vec2(other.Object().Position())); }
+    bool isOnTop(const Tile& other) const { return isOnTop(Vec2(other.Object().Position())); }
 
     TileOrientation GetOrientation() const { return _orientation; }
     bool isVertical() const { return IsVertical(_orientation); }
     void SetOrientation(TileOrientation orientation, float seconds);
     /// The room it claims on each side of its centre: a little more than it covers.
-    Vec2 Extents() const;
+    float GetWidth() const;
+    float GetHeight() const;
+    Vec2 Extents() const { return {GetWidth(), GetHeight()}; }
 
     /// Swells a little, and goes back.
     void ScaleIn();
@@ -73,7 +86,10 @@ public:
     /// Shows that this tile's open end has scored for a seat.
     virtual void DoScoreAnimation(int /*seat*/) {}
 
+    std::string ToString() const { return Object().Name(); }
+
 private:
+    void ScaleOut();
     void SetOrientationInfo(TileOrientation orientation);
     void SetOffsets(const std::array<Vec2, FacesPerTile>& offsets, float sign);
 
@@ -95,7 +111,7 @@ public:
 private:
     void HideFlash();
 
-    Ref<Graphic> _flash;
+    Ref<Graphic> _renderAnimation;
 };
 
 }  // namespace zezavedi::game

@@ -12,7 +12,7 @@ constexpr Vec3 OutOfSight{-50, 0, 0};
 
 }  // namespace
 
-void TileManager::Init() {
+void TileManager::CreateAllTiles() {
     const Sprite body = TextureManager::GetFaceById(TextureManager::BlankBody);
     _allTiles.clear();
     for (int id = 0; id < TileCount; ++id) {
@@ -20,23 +20,23 @@ void TileManager::Init() {
         tile.Object().SetPosition(OutOfSight);
         _allTiles.emplace_back(tile);
     }
-    _undealt = _allTiles;
+    _pieces = _allTiles;
 }
 
 void TileManager::DestroyAllPieces() {
     for (const Ref<Tile>& tile : std::exchange(_allTiles, {})) {
         tile->Object().Destroy();
     }
-    _undealt.clear();
+    _pieces.clear();
 }
 
 Tile* TileManager::GetTile() {
-    if (_undealt.empty()) {
+    if (_pieces.empty()) {
         return nullptr;
     }
-    const auto chosen = _undealt.begin() + Random::Shared().Range(0, static_cast<int>(_undealt.size()));
+    const auto chosen = _pieces.begin() + Random::Shared().Range(0, static_cast<int>(_pieces.size()));
     Tile* tile = chosen->Get();
-    _undealt.erase(chosen);
+    _pieces.erase(chosen);
     return tile;
 }
 
@@ -47,6 +47,10 @@ Tile* TileManager::GetTileById(int id) const {
 Face* TileManager::GetFaceById(int id) const {
     const Tile* tile = IsFaceId(id) ? GetTileById(TileIdOf(id)) : nullptr;
     return tile ? &tile->FaceAt(SlotOf(id)) : nullptr;
+}
+
+Sprite TileManager::GetBackButton() {
+    return TextureManager::GetFaceById(TextureManager::Back);
 }
 
 }  // namespace zezavedi::game

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/graphics/Sprite.h"
 #include "game/model/Tile.h"
 
 namespace zezavedi::game {
@@ -11,7 +12,7 @@ class TileManager : public Component {
 public:
     /// The tiles become children of `board`.
     void SetupManager(SceneObject& board) { _board = board; }
-    void Init();
+    void Init() { CreateAllTiles(); }
     void DestroyAllPieces();
 
     /// Deals a random tile; null when all have been dealt.
@@ -22,11 +23,16 @@ public:
     /// Null for an unknown id.
     Tile* GetTileById(int id) const;
     Face* GetFaceById(int id) const;
+    /// The picture of a tile that is held face down.
+    static Sprite GetBackButton();
 
 private:
+    void CreateAllTiles();
+
     Ref<SceneObject> _board;
     std::vector<Ref<Tile>> _allTiles;
-    std::vector<Ref<Tile>> _undealt;
+    /// Not dealt yet.
+    std::vector<Ref<Tile>> _pieces;
 };
 
 }  // namespace zezavedi::game

@@ -44,6 +44,14 @@ std::vector<Vec2> PipPlaces(int value) {
     return places;
 }
 
+void SetDots(SceneObject& face, int value, std::vector<Ref<Dot>>& dots) {
+    for (const Vec2 place : PipPlaces(value)) {
+        SceneObject& pip = face.AddChild("Dot");
+        pip.SetAnchoredPosition(place);
+        dots.emplace_back(pip.Add<Dot>(BodyOrder));
+    }
+}
+
 SceneObject& CreateHint(SceneObject& tile) {
     SceneObject& hint = tile.AddChild("Hint");
     hint.SetActive(false);
@@ -69,9 +77,9 @@ Tile& CreateTile(int id, const Sprite& body, SceneObject& parent) {
     const Pips pips = TileSet.at(id);
     SceneObject& object = parent.AddChild(fmt::format("Piece{}|{} id: {}", pips.A, pips.B, id));
 
-    Tile::Parts parts{.Body = object.Add<SpriteRenderer>(body, BodySize, BodyOrder),
-                      .Shadow = object.AddChild("Shadow")};
-    parts.Shadow->Add<SpriteRenderer>(Sprite("tiles/shadow"), ShadowSize, ShadowOrder);
+    Tile::Parts parts{.spriteRenderer = object.Add<SpriteRenderer>(body, BodySize, BodyOrder),
+                      .shadow = object.AddChild("Shadow")};
+    parts.shadow->Add<SpriteRenderer>(Sprite("tiles/shadow"), ShadowSize, ShadowOrder);
     Graphic& flash =
         object.AddChild("Flash").Add<SpriteRenderer>(Sprite("tiles/flash"), FlashSize, FlashOrder);
     Tile& tile = object.Add<TileVessra>(id, flash);
@@ -80,12 +88,8 @@ Tile& CreateTile(int id, const Sprite& body, SceneObject& parent) {
     for (int slot = 0; slot < FacesPerTile; ++slot) {
         SceneObject& face = object.AddChild(FaceNames[slot]);
         face.SetAnchoredPosition(FaceCentres[slot]);
-        parts.Faces[slot] = face.Add<Face>(tile, FaceIdOf(id, slot), values[slot], CreateHint(object));
-        for (const Vec2 place : PipPlaces(values[slot])) {
-            SceneObject& pip = face.AddChild("Dot");
-            pip.SetAnchoredPosition(place);
-            parts.Dots.emplace_back(pip.Add<Dot>(BodyOrder));
-        }
+        parts.faces[slot] = face.Add<Face>(tile, FaceIdOf(id, slot), values[slot], CreateHint(object));
+        SetDots(face, values[slot], parts.mydots);
     }
     tile.Assemble(std::move(parts));
     return tile;

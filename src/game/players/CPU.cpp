@@ -23,28 +23,28 @@ CPU::CPU(HandCPU& hand, SceneObject& passTurnFlag) : Player(hand, passTurnFlag),
 
 void CPU::SetupManager(TileChecker& tileChecker) {
     _tileChecker = tileChecker;
-    _straight = Preferences::GetInt(StraightKey);
+    _currentValueToMeasureWinOrLosses = Preferences::GetInt(StraightKey);
     PlayerConfiguration::SetDifficulty(LoadDifficulty());
 }
 
-std::optional<CPU::Choice> CPU::ChooseTileButton() const {
+ButtonTile* CPU::ChooseTileButton() {
+    _choosedFaceOut = nullptr;
     if (_choosedButton) {
-        return Choice{_choosedButton.Get()};
+        return _choosedButton.Get();
     }
     const PlayingStyle style{PlayerConfiguration::GetGameMode(), PlayerConfiguration::GetDificulty(),
                              !PlayerConfiguration::IANotDouble()};
     const std::optional<Move> move = ChooseMove(GetHand().ButtonPips(), _tileChecker->Line(), style);
-    if (!move) {
-        return std::nullopt;
+    if (move && move->End) {
+        _choosedFaceOut = _tileChecker->GetTail()[*move->End];
     }
-    return Choice{GetHand().Buttons()[move->Tile].Get(),
-                  move->End ? _tileChecker->GetTail()[*move->End] : nullptr};
+    return move ? GetHand().Buttons()[move->Tile].Get() : nullptr;
 }
 
 void CPU::CheckStraight(bool won) {
     const AdaptiveDifficulty next =
-        AdaptiveDifficulty{PlayerConfiguration::GetDificulty(), _straight}.After(won);
-    _straight = next.Straight;
+        AdaptiveDifficulty{PlayerConfiguration::GetDificulty(), _currentValueToMeasureWinOrLosses}.After(won);
+    _currentValueToMeasureWinOrLosses = next.Straight;
     PlayerConfiguration::SetDifficulty(next.Strength);
     Preferences::SetInt(StraightKey, next.Straight);
     Preferences::SetInt(DifficultyKey, static_cast<int>(next.Strength));

@@ -1,8 +1,6 @@
 // The computer's seat: it chooses its moves, and grows stronger or weaker with the human's results.
 #pragma once
 
-#include <optional>
-
 #include "game/players/HandCPU.h"
 #include "game/players/Player.h"
 
@@ -12,12 +10,6 @@ class TileChecker;
 
 class CPU final : public Player {
 public:
-    struct Choice {
-        ButtonTile* Button = nullptr;
-        /// Null when any fitting end will do.
-        Face* End = nullptr;
-    };
-
     CPU(HandCPU& hand, SceneObject& passTurnFlag);
 
     /// Also loads the stored difficulty.
@@ -25,18 +17,23 @@ public:
 
     /// Has it open the round with this tile.
     void SetChoosedButton(ButtonTile* button) { _choosedButton = button; }
-    /// Nothing when no tile fits.
-    std::optional<Choice> ChooseTileButton() const;
+    /// Null when no tile fits.
+    ButtonTile* ChooseTileButton();
+    /// The open end for the tile chosen last; null when any fitting end will do.
+    Face* RetriveChoosedFace() const { return _choosedFaceOut.Get(); }
     float GetPositionOffset() const { return _rows->GetPositionOffset(); }
 
     /// Learns, after a round, whether the human is at least level in the match.
     void CheckStraight(bool won);
 
 private:
+    void MoveHand() override { GetHand().MoveHandDown(); }
+
     Ref<HandCPU> _rows;
     Ref<TileChecker> _tileChecker;
     Ref<ButtonTile> _choosedButton;
-    int _straight = 0;
+    Ref<Face> _choosedFaceOut;
+    int _currentValueToMeasureWinOrLosses = 0;
 };
 
 }  // namespace zezavedi::game

@@ -17,6 +17,9 @@ constexpr int TwoSeatHandSize = 7;
 constexpr int FourSeatHandSize = 5;
 
 constexpr Vec3 OutOfSight{-1000, 0, 0};
+/// In world units.
+constexpr float WaitingDistance = 40;
+constexpr float WaitingStep = 0.7F;
 
 constexpr std::size_t MostTilesWithoutScrolling = 9;
 constexpr float RowReturnSeconds = 0.2F;
@@ -31,7 +34,7 @@ int StartingAmount() {
 }  // namespace
 
 Hand::Hand(int seat, SceneObject& row, SceneObject& canvasUI, ButtonTemplate buttonTemplate)
-    : _seat(seat), _row(row), _canvasUI(canvasUI), _buttonTemplate(std::move(buttonTemplate)) {}
+    : _seat(seat), _anchorButtons(row), _canvasUI(canvasUI), _buttonTemplate(std::move(buttonTemplate)) {}
 
 void Hand::SetupManager(Board& board, TileManager& tileManager) {
     _board = board;
@@ -40,16 +43,35 @@ void Hand::SetupManager(Board& board, TileManager& tileManager) {
 
 void Hand::FillHand() {
     _pieces.clear();
-    if (const MatchState& round = Game::CurrentState().currentMatch; round.started) {
-        for (const int id : Untagged(round.HandOf(_seat))) {
-            DrawTile(*_tileManager->GetTileById(id));
-        }
-        return;
+    const MatchState& round = Game::CurrentState().currentMatch;
+    round.started ? LoadTiles(round) : GetStartingTiles();
+}
+
+void Hand::LoadTiles(const MatchState& round) {
+    for (const int id : Untagged(round.HandOf(_seat))) {
+        DrawTile(*_tileManager->GetTileById(id));
     }
+}
+
+void Hand::GetStartingTiles() {
     for (int dealt = 0; dealt < StartingAmount(); ++dealt) {
         if (Tile* tile = _tileManager->GetTile()) {
             DrawTile(*tile);
         }
+    }
+}
+
+void Hand::MoveHandUp() {
+    MoveHand(WaitingDistance);
+}
+
+void Hand::MoveHandDown() {
+    MoveHand(-WaitingDistance);
+}
+
+void Hand::MoveHand(float y) {
+    for (std::size_t index = 0; index < _pieces.size(); ++index) {
+        _pieces[index]->Object().SetLocalPosition({static_cast<float>(index) * WaitingStep, y, 0});
     }
 }
 
@@ -69,7 +91,7 @@ std::vector<Pips> Hand::PiecePips() const {
     return pips;
 }
 
-ButtonTile& Hand::CreateButton(Tile& tile) {
+ButtonTile& Hand::CreateButtonWhenDraw(Tile& tile) {
     ButtonTile& button = _buttonTemplate(tile, *_canvasUI);
     button.Object().SetLocalPosition(OutOfSight);
     if (_seat != HumanSeat) {
@@ -81,14 +103,14 @@ ButtonTile& Hand::CreateButton(Tile& tile) {
 }
 
 void Hand::DrawTile(Tile& tile) {
-    PutInRow(CreateButton(tile));
+    SetDrewTileParent(CreateButtonWhenDraw(tile));
 }
 
 bool Hand::DrawTileCPU() {
     Tile* tile = _board->DrawTile();
     if (tile) {
-        ButtonTile& button = CreateButton(*tile);
-        Tweens::After(button, ButtonGraveyard::FlightSeconds, [this, &button] { PutInRow(button); });
+        ButtonTile& button = CreateButtonWhenDraw(*tile);
+        Tweens::After(button, ButtonGraveyard::FlightSeconds, [this, &button] { SetDrewTileParent(button); });
     }
     return tile != nullptr;
 }
@@ -114,7 +136,7 @@ void Hand::DestroyAllButtons() {
 HandPlayer::HandPlayer(ScrollMiddle& row, SceneObject& canvasUI, ButtonTemplate buttonTemplate)
     : Hand(HumanSeat, row.Object(), canvasUI, std::move(buttonTemplate)), _scroller(row) {}
 
-void HandPlayer::PutInRow(ButtonTile& button) {
+void HandPlayer::SetDrewTileParent(ButtonTile& button) {
     _scroller->AddTile(button.Object());
     _hasNewTile = true;
 }
@@ -128,7 +150,7 @@ void HandPlayer::RefreshButtonsPositions() {
     if (Buttons().size() > MostTilesWithoutScrolling) {
         _scroller->Enable();
     } else {
-        Tweens::MoveAnchored(Row(), {}, RowReturnSeconds);
+        Tweens::MoveAnchored(GetAnchorButtons(), {}, RowReturnSeconds);
         _scroller->Disable();
     }
     // A player draws until a tile fits, so the one drawn last is the one to be played.

@@ -12,6 +12,7 @@ namespace zezavedi::game {
 class Board;
 class ScrollMiddle;
 class TileManager;
+struct MatchState;
 
 /// Makes the button of a tile under a parent.
 using ButtonTemplate = std::function<ButtonTile&(Tile& piece, SceneObject& parent)>;
@@ -21,6 +22,9 @@ public:
     void SetupManager(Board& board, TileManager& tileManager);
     /// Deals the hand, or restores that of a saved round.
     virtual void FillHand();
+    /// Lines the tiles themselves up far above or far below the table, where they wait to be played.
+    void MoveHandUp();
+    void MoveHandDown();
 
     int Seat() const { return _seat; }
     const std::vector<Ref<ButtonTile>>& Buttons() const { return _buttons; }
@@ -45,14 +49,17 @@ protected:
     /// A new button waits under `canvasUI`, out of sight, until it is put into its row.
     Hand(int seat, SceneObject& row, SceneObject& canvasUI, ButtonTemplate buttonTemplate);
 
-    SceneObject& Row() const { return *_row; }
-    virtual void PutInRow(ButtonTile& button) = 0;
+    SceneObject& GetAnchorButtons() const { return *_anchorButtons; }
+    virtual void SetDrewTileParent(ButtonTile& button) = 0;
 
 private:
-    ButtonTile& CreateButton(Tile& tile);
+    void LoadTiles(const MatchState& round);
+    void GetStartingTiles();
+    ButtonTile& CreateButtonWhenDraw(Tile& tile);
+    void MoveHand(float y);
 
     int _seat;
-    Ref<SceneObject> _row;
+    Ref<SceneObject> _anchorButtons;
     Ref<SceneObject> _canvasUI;
     ButtonTemplate _buttonTemplate;
     Ref<Board> _board;
@@ -70,7 +77,7 @@ public:
     void RefreshButtonsPositions() override;
 
 private:
-    void PutInRow(ButtonTile& button) override;
+    void SetDrewTileParent(ButtonTile& button) override;
 
     Ref<ScrollMiddle> _scroller;
     bool _hasNewTile = false;

@@ -8,40 +8,45 @@ namespace zezavedi::game {
 
 namespace {
 
-constexpr std::size_t LimitOfTilesInOneLineHand = 7;
-constexpr Color ColorTilesInSecondAnchor{0.92F, 0.92F, 0.92F, 1};
+constexpr std::size_t limitOfTilesInOneLineHand = 7;
+constexpr Color colorTilesInSecondAnchor{0.92F, 0.92F, 0.92F, 1};
 constexpr float OffsetPerTile = 62;
 
 }  // namespace
 
 HandCPU::HandCPU(SceneObject& firstRow, SceneObject& secondRow, SceneObject& canvasUI,
                  ButtonTemplate buttonTemplate)
-    : Hand(ComputerSeat, firstRow, canvasUI, std::move(buttonTemplate)), _secondRow(secondRow) {}
+    : Hand(ComputerSeat, firstRow, canvasUI, std::move(buttonTemplate)), _anchorButtons1(secondRow) {}
 
-void HandCPU::PutInRow(ButtonTile& button) {
-    const bool isFull = Row().Children().size() >= LimitOfTilesInOneLineHand;
+void HandCPU::alignButtonWithAnchor(ButtonTile& button) {
+    const bool isFull = GetAnchorButtons().Children().size() >= limitOfTilesInOneLineHand;
     if (isFull) {
-        button.FaceImage().SetColor(ColorTilesInSecondAnchor);
+        button.FaceImage().SetColor(colorTilesInSecondAnchor);
     }
-    button.Object().SetParent(isFull ? _secondRow.Get() : &Row(), Keep::LocalPlacement);
+    button.Object().SetParent(isFull ? _anchorButtons1.Get() : &GetAnchorButtons(), Keep::LocalPlacement);
 }
 
 void HandCPU::RemoveButton(ButtonTile& button) {
-    if (button.Object().Parent() == &Row() && !_secondRow->Children().empty()) {
-        SceneObject& last = *_secondRow->Children().back();
-        last.SetParent(&Row(), Keep::LocalPlacement);
-        last.SetSiblingIndex(button.Object().SiblingIndex());
-    }
+    HandleAnchorCPU(button);
     Hand::RemoveButton(button);
 }
 
+void HandCPU::HandleAnchorCPU(const ButtonTile& button) {
+    if (button.Object().Parent() == &GetAnchorButtons() && !_anchorButtons1->Children().empty()) {
+        SceneObject& last = *_anchorButtons1->Children().back();
+        last.SetParent(&GetAnchorButtons(), Keep::LocalPlacement);
+        last.SetSiblingIndex(button.Object().SiblingIndex());
+    }
+}
+
 float HandCPU::GetPositionOffset() const {
-    const SceneObject& row = Buttons().size() > LimitOfTilesInOneLineHand ? *_secondRow : Row();
+    const SceneObject& row =
+        Buttons().size() > limitOfTilesInOneLineHand ? *_anchorButtons1 : GetAnchorButtons();
     return OffsetPerTile * static_cast<float>(row.Children().size());
 }
 
 SideHand::SideHand(int seat, SideScrollCPU& column, SceneObject& canvasUI, ButtonTemplate buttonTemplate)
-    : Hand(seat, column.Object(), canvasUI, std::move(buttonTemplate)), _column(column) {}
+    : Hand(seat, column.Object(), canvasUI, std::move(buttonTemplate)), _sideScrollForButtonHand(column) {}
 
 void SideHand::FillHand() {
     Hand::FillHand();
@@ -53,13 +58,13 @@ void SideHand::RemoveButton(ButtonTile& button) {
     CentralizeHand(false);
 }
 
-void SideHand::PutInRow(ButtonTile& button) {
-    button.Object().SetParent(&Row(), Keep::LocalPlacement);
+void SideHand::SetDrewTileParent(ButtonTile& button) {
+    button.Object().SetParent(&GetAnchorButtons(), Keep::LocalPlacement);
     CentralizeHand(false);
 }
 
 void SideHand::CentralizeHand(bool instant) {
-    _column->Centralize(static_cast<int>(Buttons().size()), instant);
+    _sideScrollForButtonHand->Centralize(static_cast<int>(Buttons().size()), instant);
 }
 
 }  // namespace zezavedi::game

@@ -13,15 +13,18 @@ public:
     HandCPU(SceneObject& firstRow, SceneObject& secondRow, SceneObject& canvasUI,
             ButtonTemplate buttonTemplate);
 
-    /// Fills the gap that a tile leaves in the first row from the second.
     void RemoveButton(ButtonTile& button) override;
     /// How far along the screen its tiles start their flight to the table.
     float GetPositionOffset() const;
 
 private:
-    void PutInRow(ButtonTile& button) override;
+    void SetDrewTileParent(ButtonTile& button) override { alignButtonWithAnchor(button); }
+    /// Puts the button into the first row that has room.
+    void alignButtonWithAnchor(ButtonTile& button);
+    /// Fills the gap that a played tile leaves in the first row from the second.
+    void HandleAnchorCPU(const ButtonTile& button);
 
-    Ref<SceneObject> _secondRow;
+    Ref<SceneObject> _anchorButtons1;
 };
 
 /// That of the left or the right seat, in a column of tiles that lie on their sides.
@@ -33,10 +36,10 @@ public:
     void RemoveButton(ButtonTile& button) override;
 
 private:
-    void PutInRow(ButtonTile& button) override;
+    void SetDrewTileParent(ButtonTile& button) override;
     void CentralizeHand(bool instant);
 
-    Ref<SideScrollCPU> _column;
+    Ref<SideScrollCPU> _sideScrollForButtonHand;
 };
 
 }  // namespace zezavedi::game

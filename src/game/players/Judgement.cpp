@@ -23,18 +23,27 @@ std::optional<Move> LastBest(Tiles hand, Qualifies qualifies, Rank rank) {
     return best;
 }
 
+bool hasDoubleOfValue(Tiles hand, int value) {
+    return std::ranges::count(hand, Pips{value, value}) > 0;
+}
+
+/// The double of that value, or else the last tile that shows it.
+std::optional<Move> getTileOfValue(Tiles hand, int value) {
+    const auto shows = [value](Pips tile) { return tile.Shows(value); };
+    return LastBest(hand, shows, std::mem_fn(&Pips::IsDouble));
+}
+
 /// Opens with the value that the hand shows most often.
 std::optional<Move> ChooseStarterTile(Tiles hand) {
     const auto strength = [hand](int value) {
         return std::pair(std::ranges::count_if(hand, [value](Pips tile) { return tile.Shows(value); }),
-                         std::ranges::count(hand, Pips{value, value}) > 0);
+                         hasDoubleOfValue(hand, value));
     };
     int best = 0;
     for (int value = 1; value <= MostPips; ++value) {
         best = strength(value) > strength(best) ? value : best;
     }
-    return LastBest(
-        hand, [best](Pips tile) { return tile.Shows(best); }, std::mem_fn(&Pips::IsDouble));
+    return getTileOfValue(hand, best);
 }
 
 struct Candidate {
@@ -63,17 +72,17 @@ Candidate Weigh(Tiles hand, LineOfPlay line, std::size_t tile, std::size_t end) 
 /// Whether a later candidate takes the place of the choice so far.
 using Preference = bool (*)(const Candidate& later, const Candidate& choice);
 
-bool NormalGameMult5(const Candidate& later, const Candidate& choice) {
+bool verif_tiles_normal_mult_5(const Candidate& later, const Candidate& choice) {
     return later.Points > choice.Points || (later.Tile.IsDouble() && !choice.Tile.IsDouble());
 }
 
-bool HardFocusCleanHand(const Candidate& later, const Candidate& choice) {
+bool verif_tiles_hard_drawblock(const Candidate& later, const Candidate& choice) {
     return later.FollowUps >= choice.FollowUps && WeightOf(later.Tile) > WeightOf(choice.Tile);
 }
 
-bool HardGameMult5(const Candidate& later, const Candidate& choice) {
+bool verif_tiles_hard_mult_5(const Candidate& later, const Candidate& choice) {
     return later.Points > choice.Points ||
-           (later.Points == choice.Points && HardFocusCleanHand(later, choice));
+           (later.Points == choice.Points && verif_tiles_hard_drawblock(later, choice));
 }
 
 std::optional<Move> ChooseCandidate(Tiles hand, const LineOfPlay& line, Preference prefers) {
@@ -92,23 +101,57 @@ std::optional<Move> ChooseCandidate(Tiles hand, const LineOfPlay& line, Preferen
     return choice ? std::optional(choice->Play) : std::nullopt;
 }
 
+auto FitsInto(const LineOfPlay& line) {
+    return [&line](Pips tile) { return line.Accepts(tile); };
+}
+
+std::optional<Move> ChooseEasy(Tiles hand, const LineOfPlay& line, bool prefersDoubles) {
+    return LastBest(hand, FitsInto(line), [=](Pips tile) { return prefersDoubles && tile.IsDouble(); });
+}
+
+std::optional<Move> NormalGameMult5(Tiles hand, const LineOfPlay& line) {
+    return ChooseCandidate(hand, line, verif_tiles_normal_mult_5);
+}
+
+std::optional<Move> NormalDrawNBlock(Tiles hand, const LineOfPlay& line) {
+    return LastBest(hand, FitsInto(line), WeightOf);
+}
+
+std::optional<Move> ChooseNormal(Tiles hand, const LineOfPlay& line, GameModes mode) {
+    return mode == GameModes::MULT_5 ? NormalGameMult5(hand, line) : NormalDrawNBlock(hand, line);
+}
+
+std::optional<Move> HardGameMult5(Tiles hand, const LineOfPlay& line) {
+    return ChooseCandidate(hand, line, verif_tiles_hard_mult_5);
+}
+
+std::optional<Move> HardFocusCleanHand(Tiles hand, const LineOfPlay& line) {
+    return ChooseCandidate(hand, line, verif_tiles_hard_drawblock);
+}
+
+std::optional<Move> ChooseHard(Tiles hand, const LineOfPlay& line, GameModes mode) {
+    return mode == GameModes::MULT_5 ? HardGameMult5(hand, line) : HardFocusCleanHand(hand, line);
+}
+
 }  // namespace
 
 std::optional<Move> ChooseMove(Tiles hand, const LineOfPlay& line, const PlayingStyle& style) {
     if (line.TilesOnTable == 0) {
         return ChooseStarterTile(hand);
     }
-    const bool isFives = style.Mode == GameModes::MULT_5;
-    const auto fits = [&line](Pips tile) { return line.Accepts(tile); };
     switch (style.Strength) {
-        case Difficulty::Hard:
-            return ChooseCandidate(hand, line, isFives ? HardGameMult5 : HardFocusCleanHand);
-        case Difficulty::Normal:
-            return isFives ? ChooseCandidate(hand, line, NormalGameMult5) : LastBest(hand, fits, WeightOf);
-        default:
-            return LastBest(hand, fits,
-                            [&style](Pips tile) { return style.PrefersDoubles && tile.IsDouble(); });
+        case Difficulty::Hard: return ChooseHard(hand, line, style.Mode);
+        case Difficulty::Normal: return ChooseNormal(hand, line, style.Mode);
+        default: return ChooseEasy(hand, line, style.PrefersDoubles);
     }
+}
+
+Difficulty IncreaseDifficulty(Difficulty strength) {
+    return strength == Difficulty::Easy ? Difficulty::Normal : Difficulty::Hard;
+}
+
+Difficulty DecreaseDifficulty(Difficulty strength) {
+    return strength == Difficulty::Hard ? Difficulty::Normal : Difficulty::Easy;
 }
 
 AdaptiveDifficulty AdaptiveDifficulty::After(bool humanWon) const {
@@ -118,10 +161,8 @@ AdaptiveDifficulty AdaptiveDifficulty::After(bool humanWon) const {
     if (straight * step < StraightThatChangesLevel) {
         return {Strength, straight};
     }
-    if (Strength == (humanWon ? Difficulty::Hard : Difficulty::Easy)) {
-        return {Strength, step};
-    }
-    return {static_cast<Difficulty>(static_cast<int>(Strength) + step), 0};
+    const Difficulty next = humanWon ? IncreaseDifficulty(Strength) : DecreaseDifficulty(Strength);
+    return {next, next == Strength ? step : 0};
 }
 
 }  // namespace zezavedi::game

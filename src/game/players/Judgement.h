@@ -27,6 +27,10 @@ struct PlayingStyle {
 /// Nothing when no tile fits.
 std::optional<Move> ChooseMove(std::span<const Pips> hand, const LineOfPlay& line, const PlayingStyle& style);
 
+/// One level up or down, as far as there is one.
+Difficulty IncreaseDifficulty(Difficulty strength);
+Difficulty DecreaseDifficulty(Difficulty strength);
+
 /// The computer's strength, and how near it is to changing.
 struct AdaptiveDifficulty {
     Difficulty Strength = Difficulty::Easy;

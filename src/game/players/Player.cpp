@@ -20,6 +20,7 @@ void Player::Init() {
     Tweens::Cancel(*_passTurnFlag);
     _passTurnFlag->SetLocalScale(0);
     _hand->FillHand();
+    MoveHand();
 }
 
 ButtonTile* Player::GetBigTile() const {
@@ -29,10 +30,16 @@ ButtonTile* Player::GetBigTile() const {
 
 void Player::PassTurn() {
     _blocked = true;
+    SetFlagOn();
+}
+
+void Player::SetFlagOn() {
     Tweens::Cancel(*_passTurnFlag);
-    Tweens::Scale(*_passTurnFlag, FlagScales[_hand->Seat()], FlagSeconds).Then([this] {
-        Tweens::Scale(*_passTurnFlag, 0, FlagSeconds).Delayed(FlagHoldSeconds);
-    });
+    Tweens::Scale(*_passTurnFlag, FlagScales[_hand->Seat()], FlagSeconds).Then([this] { SetFlagOff(); });
+}
+
+void Player::SetFlagOff() {
+    Tweens::Scale(*_passTurnFlag, 0, FlagSeconds).Delayed(FlagHoldSeconds);
 }
 
 }  // namespace zezavedi::game

@@ -17,6 +17,8 @@ public:
     void Init();
 
     Hand& GetHand() const { return *_hand; }
+    void RefreshHand() { _hand->RefreshButtonsPositions(); }
+    void DisableButtons() { _hand->DisableButtons(); }
     /// The tile that decides who opens a round; null for an empty hand.
     ButtonTile* GetBigTile() const;
 
@@ -26,6 +28,10 @@ public:
     void ResetBlock() { _blocked = false; }
 
 private:
+    virtual void MoveHand() { _hand->MoveHandUp(); }
+    void SetFlagOn();
+    void SetFlagOff();
+
     Ref<Hand> _hand;
     Ref<SceneObject> _passTurnFlag;
     bool _blocked = false;

@@ -15,8 +15,12 @@ bool LineOfPlay::Accepts(Pips tile) const {
            std::ranges::any_of(Ends, [tile](const OpenEnd& end) { return tile.Shows(end.Value); });
 }
 
+int LineOfPlay::ComputeSpinner(const OpenEnd& end) const {
+    return SpinnerLinks > 1 ? 0 : end.ScoreValue();
+}
+
 int LineOfPlay::ValueOf(const OpenEnd& end) const {
-    return end.IsSpinner && SpinnerLinks > 1 ? 0 : end.ScoreValue();
+    return end.IsSpinner ? ComputeSpinner(end) : end.ScoreValue();
 }
 
 int LineOfPlay::CalcTableValue() const {

@@ -30,7 +30,9 @@ struct LineOfPlay {
     /// Any tile fits an empty table.
     bool Accepts(Pips tile) const;
 
-    /// What an end adds to the table value. The spinner stops counting once two of its faces are covered.
+    /// What an end of the spinner is worth: nothing, once two of its faces are covered.
+    int ComputeSpinner(const OpenEnd& end) const;
+    /// What an end adds to the table value.
     int ValueOf(const OpenEnd& end) const;
     /// The number that fives scores. A lone spinner gives twice its pips, once for each of its two ends.
     int CalcTableValue() const;

@@ -1,6 +1,7 @@
 #include "game/rules/Score.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Label.h"
@@ -45,7 +46,7 @@ void Score::Init() {
     AmountPanel().SetLocalScale(0);
     _view.t_score_amount->SetAlpha(1);
     for (const int seat : {HumanSeat, ComputerSeat}) {
-        Label& label = seat == HumanSeat ? *_view.t_score_one : *_view.t_score_two;
+        Label& label = ScoreLabel(seat);
         Tweens::Cancel(label.Object());
         label.Object().SetLocalScale(1);
         label.SetText(std::to_string(_scores[seat]));
@@ -61,12 +62,25 @@ int Score::CurrentScoreCPU() const {
     return _scores[ComputerSeat];
 }
 
+/// A score comes from a saved match, which may hold any number.
+void Score::Add(int seat, int points) {
+    _scores.at(seat) = std::min(_scores.at(seat), std::numeric_limits<int>::max() - points) + points;
+}
+
 void Score::ComputeFirstTile(const Tile& tile) {
-    ScoringMult5(tile.GetPips().Sum());
+    ScoringMult5(tile.GetValue());
 }
 
 void Score::ComputeScore() {
-    ScoringMult5(_tileChecker->Line().CalcTableValue());
+    ScoringMult5(CalcScore());
+}
+
+int Score::CalcScore() const {
+    return _tileChecker->Line().CalcTableValue();
+}
+
+int Score::ComputeHand(const Player& player) {
+    return CountHand(player.GetHand().PiecePips(), PlayerConfiguration::GetGameMode());
 }
 
 void Score::ScoringMult5(int tableValue) {
@@ -86,18 +100,24 @@ bool Score::VerifyWinner() const {
     return std::ranges::max(_scores) >= Target();
 }
 
+Label& Score::ScoreLabel(int seat) const {
+    return seat == HumanSeat ? *_view.t_score_one : *_view.t_score_two;
+}
+
 SceneObject& Score::AmountPanel() const {
     return _view.t_score_amount->Object();
 }
 
 void Score::ScaleAmount(int seat) {
     PrepareAmount(seat);
-    Tweens::Scale(AmountPanel(), 1, TimeFactor * 0.5F).Eased(Ease::OutBack).Then([this, seat] {
-        MoveAmount(seat);
-        Tweens::Scale(AmountPanel(), ShrunkAmountScale, TimeFactor * 0.4F).Delayed(HoldSeconds).Then([this] {
-            BackScaleAmount();
+    Tweens::Scale(AmountPanel(), 1, timeFactorScalingAnimations * 0.5F)
+        .Eased(Ease::OutBack)
+        .Then([this, seat] {
+            MoveAmount(seat);
+            Tweens::Scale(AmountPanel(), ShrunkAmountScale, timeFactorScalingAnimations * 0.4F)
+                .Delayed(HoldSeconds)
+                .Then([this] { BackScaleAmount(); });
         });
-    });
 }
 
 void Score::PrepareAmount(int /*seat*/) {
@@ -107,7 +127,8 @@ void Score::PrepareAmount(int /*seat*/) {
 void Score::MoveAmount(int seat) {
     const Vec2 shift{seat == ComputerSeat ? -80 : -150, 0};
     Tweens::Fade(*_view.t_score_amount, FadedAlpha, 0.2F).Delayed(HoldSeconds);
-    Tweens::MoveAnchored(AmountPanel(), _view.t_score_achor->AnchoredPosition() + shift, TimeFactor * 0.3F)
+    Tweens::MoveAnchored(AmountPanel(), _view.t_score_achor->AnchoredPosition() + shift,
+                         timeFactorScalingAnimations * 0.3F)
         .Delayed(HoldSeconds);
 }
 
@@ -115,20 +136,28 @@ void Score::BackScaleAmount() {
     _view.AmountLabel->SetText({});
     AmountPanel().SetLocalScale(0);
     Tweens::Fade(*_view.t_score_amount, 1, 0.1F);
+    RefreshScoreEndTurn();
+}
 
-    RefreshScoreText(*_view.t_score_one, CurrentScorePlayer());
-    RefreshScoreText(*_view.t_score_two, CurrentScoreCPU());
-    _tileChecker->ClearHints();
+void Score::RefreshScoreEndTurn() {
+    RefreshScoreText();
     _turnController->EndTurn();
 }
 
-/// A winning score is left for the result screen to tell.
-void Score::RefreshScoreText(Label& label, int score) {
-    const std::string text = std::to_string(score);
-    if (score >= Target() || label.Text() == text) {
-        return;
+void Score::RefreshScoreText() {
+    for (const int seat : {HumanSeat, ComputerSeat}) {
+        Label& label = ScoreLabel(seat);
+        const std::string text = std::to_string(_scores[seat]);
+        // A winning score is left for the result screen to tell.
+        if (_scores[seat] < Target() && label.Text() != text) {
+            label.SetText(text);
+            BounceScore(label);
+        }
     }
-    label.SetText(text);
+    _tileChecker->ClearHints();
+}
+
+void Score::BounceScore(Label& label) {
     Tweens::Scale(label.Object(), BounceScale, BounceSeconds).Eased(Ease::OutBack);
     Tweens::Scale(label.Object(), 1, BounceSeconds).Delayed(BounceReturnDelaySeconds).Then([this] {
         CheckWinnerDynamically();

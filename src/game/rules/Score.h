@@ -14,6 +14,7 @@ namespace zezavedi::game {
 
 class CPU;
 class Game;
+class Player;
 class Tile;
 class TileChecker;
 class TurnController;
@@ -40,7 +41,7 @@ public:
 
     int CurrentScorePlayer() const;
     int CurrentScoreCPU() const;
-    void Add(int seat, int points) { _scores.at(seat) += points; }
+    void Add(int seat, int points);
 
     /// Whether the current turn has scored.
     bool IsPlayesScore() const { return _isPlayesScore; }
@@ -49,6 +50,10 @@ public:
     /// In fives, each credits the seat to move with what the tile just placed is worth.
     void ComputeFirstTile(const Tile& tile);
     void ComputeScore();
+    /// The value of the table as it lies.
+    int CalcScore() const;
+    /// What the seat's hand counts at the end of a round.
+    static int ComputeHand(const Player& player);
 
     void RefreshBoardValue();
     /// Whether a side has reached the target.
@@ -59,7 +64,7 @@ public:
 
 protected:
     /// Stretches the times of the amount panel's motions.
-    static constexpr float TimeFactor = 0.5F;
+    static constexpr float timeFactorScalingAnimations = 0.5F;
     /// How long the amount panel stands still.
     static constexpr float HoldSeconds = 0.6F;
     static constexpr float AmountY = -258;
@@ -74,9 +79,13 @@ protected:
     SceneObject& AmountPanel() const;
 
 private:
+    Label& ScoreLabel(int seat) const;
+
     void ScoringMult5(int tableValue);
     void BackScaleAmount();
-    void RefreshScoreText(Label& label, int score);
+    void RefreshScoreEndTurn();
+    void RefreshScoreText();
+    void BounceScore(Label& label);
     void CheckWinnerDynamically();
 
     ScoreView _view;

@@ -1,7 +1,6 @@
 #include "game/rules/TileChecker.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/graphics/Camera.h"
 #include "engine/tween/Tween.h"
@@ -34,10 +33,45 @@ float VerifyDistance(const Face& end, Vec2 point) {
     return glm::distance(Camera::Main()->WorldToScreen(end.MyTile().Object().Position()), point);
 }
 
+/// Of the ends that the tile fits, the one whose tile is nearest to the point: the first among equals.
+Face* NearestFitting(std::vector<Face*> ends, const Tile& tile, Vec2 point) {
+    std::erase_if(ends, [&tile](const Face* end) { return !tile.GetPips().Shows(end->Value()); });
+    const auto distance = [point](const Face* end) { return VerifyDistance(*end, point); };
+    return ends.empty() ? nullptr : *std::ranges::min_element(ends, {}, distance);
+}
+
 /// The face that fits the end. Both of a double do, and then it is the preferred one.
 Face& FaceFitting(const Tile& tile, const Face& end, int preferredSlot) {
     Face& preferred = tile.FaceAt(preferredSlot);
     return preferred.Value() == end.Value() ? preferred : preferred.getOpositeFace();
+}
+
+/// Links the face to the arm's open end, whose place the face opposite it takes.
+void ConnectFaces(Tail& tail, Face& connecting) {
+    connecting.SetLink(tail.Final());
+    tail.Final()->SetLink(&connecting);
+    tail.SetFinal(&connecting.getOpositeFace());
+}
+
+/// A hint lies beyond its end, unless it might leave the screen there or the end's tile lies crosswise.
+void SetFaceScore(const Tail& tail, int tableValue) {
+    Face& end = *tail.Final();
+    end.SetScore(tableValue, PointsFor(tableValue) > 0 ? LayoutManager::green : Yellow);
+
+    const int corners = tail.TotalSubTails();
+    if (end.MyTile().IsSpinner()) {
+        if (tail.Shape().IsHorizontal()) {
+            end.SetScoreSpinner();
+        }
+    } else if (end.MyTile().IsDouble()) {
+        if (corners > 0) {
+            end.SetScoreBesideDouble(Turned(tail.Shape().Start, corners));
+        }
+    } else if (corners == 0 && tail.Index() == LeftTail) {
+        end.SetScoreLeft();
+    } else if (corners == 0 && tail.Index() == RightTail) {
+        end.SetScoreRight();
+    }
 }
 
 }  // namespace
@@ -82,9 +116,17 @@ LineOfPlay TileChecker::Line() const {
     }
     if (_spinner) {
         const auto isCovered = [](const Ref<Face>& face) { return face->Link() != nullptr; };
-        line.SpinnerLinks = static_cast<int>(std::ranges::count_if(_spinner->Faces(), isCovered));
+        line.SpinnerLinks = static_cast<int>(std::ranges::count_if(_spinner->faces(), isCovered));
     }
     return line;
+}
+
+std::vector<bool> TileChecker::GetTailsChecks() const {
+    std::vector<bool> checks;
+    for (const Ref<Tail>& tail : _tails) {
+        checks.insert(checks.end(), tail->Crossed().begin(), tail->Crossed().end());
+    }
+    return checks;
 }
 
 void TileChecker::AlignSpinnerOffsets() {
@@ -104,16 +146,9 @@ bool TileChecker::CheckPlayerBlocked(std::span<const Pips> hand) const {
 }
 
 Face* TileChecker::GetNearFace(const Tile& tile, Vec2 point) const {
-    Face* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (Face* end : GetTail()) {
-        const float distance = VerifyDistance(*end, point);
-        if (tile.GetPips().Shows(end->Value()) && (!nearest || distance < best)) {
-            nearest = end;
-            best = distance;
-        }
-    }
-    return nearest;
+    std::vector<Face*> ends = GetTail();
+    std::ranges::reverse(ends);
+    return NearestFitting(ends, tile, point);
 }
 
 bool TileChecker::PlayTileInClosestFace(Tile& tile, Vec2 dropPoint, Vec2 startPoint) {
@@ -122,9 +157,13 @@ bool TileChecker::PlayTileInClosestFace(Tile& tile, Vec2 dropPoint, Vec2 startPo
         Begin(tile, startPoint);
         return true;
     }
-    Face* end = GetNearFace(tile, dropPoint);
+    return SetNearFace(tile, dropPoint, startPoint);
+}
+
+bool TileChecker::SetNearFace(Tile& tile, Vec2 dropPoint, Vec2 startPoint) {
+    Face* end = NearestFitting(GetTail(), tile, dropPoint);
     if (end) {
-        Join(*end, FaceFitting(tile, *end, FaceB), startPoint);
+        PlayTileInTail(*end, FaceFitting(tile, *end, FaceB), startPoint);
     }
     return end != nullptr;
 }
@@ -136,7 +175,7 @@ bool TileChecker::PlayTileInSpecificFace(Face* end, Tile& tile, Vec2 startPoint)
         return true;
     }
     if (end) {
-        Join(*end, FaceFitting(tile, *end, FaceA), startPoint);
+        PlayTileInTail(*end, FaceFitting(tile, *end, FaceA), startPoint);
     }
     return end != nullptr;
 }
@@ -149,7 +188,7 @@ void TileChecker::Begin(Tile& tile, Vec2 startPoint) {
     _score->ComputeFirstTile(tile);
 }
 
-void TileChecker::Join(Face& end, Face& connecting, Vec2 startPoint) {
+void TileChecker::PlayTileInTail(Face& end, Face& connecting, Vec2 startPoint) {
     Tail& tail =
         **std::ranges::find_if(_tails, [&end](const Ref<Tail>& arm) { return arm->Final() == &end; });
     Tile& tile = connecting.MyTile();
@@ -157,9 +196,7 @@ void TileChecker::Join(Face& end, Face& connecting, Vec2 startPoint) {
     // Each arm grows from the spinner's face of its own index, so that face must be the one left open.
     Face& joining = isSpinner ? tile.FaceAt(tail.Index()).getOpositeFace() : connecting;
 
-    joining.SetLink(&end);
-    end.SetLink(&joining);
-    tail.SetFinal(&joining.getOpositeFace());
+    ConnectFaces(tail, joining);
     if (isSpinner) {
         tail.RollTail(*_tails[joining.Slot()]);
     }
@@ -196,7 +233,7 @@ void TileChecker::GlowNearTailOptions(const Tile& tile, Vec2 point, Color color)
 }
 
 void TileChecker::UnglowAllTiles() {
-    for (const Ref<Tile>& tile : _table->Stack()) {
+    for (const Ref<Tile>& tile : _table->stack()) {
         tile->UnGlow();
     }
 }
@@ -209,34 +246,13 @@ void TileChecker::SetScoreHints(const Tile& tile) {
     for (const Ref<Tail>& tail : _tails) {
         Face* end = tail->Final();
         if (end && tile.GetPips().Shows(end->Value())) {
-            const int value = line.ValueAfter(AsOpenEnd(*end), tile.GetPips());
-            end->SetScore(value, PointsFor(value) > 0 ? LayoutManager::green : Yellow);
-            PlaceHint(*tail);
+            SetFaceScore(*tail, line.ValueAfter(AsOpenEnd(*end), tile.GetPips()));
         }
-    }
-}
-
-/// A hint lies beyond its end, unless it might leave the screen there or the end's tile lies crosswise.
-void TileChecker::PlaceHint(const Tail& tail) {
-    Face& end = *tail.Final();
-    const int corners = tail.TotalSubTails();
-    if (end.MyTile().IsSpinner()) {
-        if (tail.Shape().IsHorizontal()) {
-            end.SetScoreSpinner();
-        }
-    } else if (end.MyTile().IsDouble()) {
-        if (corners > 0) {
-            end.SetScoreBesideDouble(Turned(tail.Shape().Start, corners));
-        }
-    } else if (corners == 0 && tail.Index() == LeftTail) {
-        end.SetScoreLeft();
-    } else if (corners == 0 && tail.Index() == RightTail) {
-        end.SetScoreRight();
     }
 }
 
 void TileChecker::ClearHints() {
-    for (const Ref<Tile>& tile : _table->Stack()) {
+    for (const Ref<Tile>& tile : _table->stack()) {
         tile->clear_hints();
     }
 }

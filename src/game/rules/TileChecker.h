@@ -32,6 +32,8 @@ public:
     LineOfPlay Line() const;
     /// The round's first double, once it has been played.
     Tile* Spinner() const { return _spinner.Get(); }
+    /// The turns that the arms have made: four flags for each, in the order of the arms.
+    std::vector<bool> GetTailsChecks() const;
     /// For a spinner that has come to lie upside down.
     void AlignSpinnerOffsets();
 
@@ -43,6 +45,8 @@ public:
     /// The tile must fit the end, unless the table is empty.
     bool PlayTileInSpecificFace(Face* end, Tile& tile, Vec2 startPoint);
 
+    /// The fitting end that is shown as the nearest to a point: of equally near ones, the last.
+    Face* GetNearFace(const Tile& tile, Vec2 point) const;
     /// Makes the tiles glow at which this one fits, and with a point, the nearest of them in green.
     void GlowTailOptions(const Tile& tile, Color color);
     void GlowNearTailOptions(const Tile& tile, Vec2 point, Color color);
@@ -55,12 +59,10 @@ public:
     void DoScoreAnimation(int seat, Action callback);
 
 private:
-    /// Of ends that are equally near, the first.
-    Face* GetNearFace(const Tile& tile, Vec2 point) const;
     void Begin(Tile& tile, Vec2 startPoint);
-    void Join(Face& end, Face& connecting, Vec2 startPoint);
+    bool SetNearFace(Tile& tile, Vec2 dropPoint, Vec2 startPoint);
+    void PlayTileInTail(Face& end, Face& connecting, Vec2 startPoint);
     bool VerifySpinner(Tile& tile);
-    void PlaceHint(const Tail& tail);
 
     Ref<TileManager> _tileManager;
     Ref<Table> _table;

@@ -58,6 +58,8 @@ struct MatchState {
     TaggedList<int>& HandOf(int seat);
     const TaggedList<int>& HandOf(int seat) const;
 
+    /// Whether no tile has been played.
+    bool isValid() const { return board.empty(); }
     std::string ToString() const;
     bool operator==(const MatchState&) const = default;
 };

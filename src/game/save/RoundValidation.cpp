@@ -12,6 +12,10 @@ namespace zezavedi::game {
 
 namespace {
 
+/// No table comes near these. Beyond them the tiles could not be drawn, or never be brought into view.
+constexpr float FarthestWorldUnits = 1000;
+constexpr float NearestZoom = 1;
+
 std::optional<std::size_t> PlaceOnTable(const MatchState& round, int tileId) {
     const auto found = std::ranges::find(round.board, std::variant<int>(tileId));
     return found == round.board.end() ? std::nullopt
@@ -63,11 +67,13 @@ bool HasKnownSeat(const MatchState& round) {
     return TakesTurns(round.currentPlayer);
 }
 
+/// Neither an infinity nor a value that is not a number passes these comparisons.
 bool HasUsableNumbers(const MatchState& round) {
-    const auto isFinite = [](float number) { return std::isfinite(number); };
-    return std::ranges::all_of(std::array{round.cam_pos_x, round.cam_pos_y, round.zoom}, isFinite) &&
-           round.zoom > 0 && std::ranges::all_of(Untagged(round.final_positions_x), isFinite) &&
-           std::ranges::all_of(Untagged(round.final_positions_y), isFinite) &&
+    const auto isNear = [](float coordinate) { return std::abs(coordinate) <= FarthestWorldUnits; };
+    return isNear(round.cam_pos_x) && isNear(round.cam_pos_y) && round.zoom >= NearestZoom &&
+           round.zoom <= FarthestWorldUnits &&
+           std::ranges::all_of(Untagged(round.final_positions_x), isNear) &&
+           std::ranges::all_of(Untagged(round.final_positions_y), isNear) &&
            std::ranges::all_of(Untagged(round.rotations), IsDefined<TileOrientation>);
 }
 

@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view LastModeKey = "last_mode";
 
 struct Switches {
-    bool SaveEnabled = true;
-    bool LoadEnabled = true;
+    bool saveEnabled = true;
+    bool loadEnabled = true;
 };
 
 }  // namespace
@@ -25,7 +25,7 @@ void Save(const GameState& state) {
 }
 
 void Save(const GameState& state, GameModes mode) {
-    if (!PerLaunch<Switches>().SaveEnabled) {
+    if (!PerLaunch<Switches>().saveEnabled) {
         return;
     }
     DataCache::SaveData(EnumName(mode), state);
@@ -38,7 +38,7 @@ std::optional<GameState> Load() {
 }
 
 std::optional<GameState> Load(GameModes mode) {
-    if (!PerLaunch<Switches>().LoadEnabled) {
+    if (!PerLaunch<Switches>().loadEnabled) {
         return std::nullopt;
     }
     try {
@@ -52,7 +52,7 @@ std::optional<GameState> Load(GameModes mode) {
 }
 
 std::optional<GameState> LoadLastGame() {
-    if (!PerLaunch<Switches>().LoadEnabled) {
+    if (!PerLaunch<Switches>().loadEnabled) {
         return std::nullopt;
     }
     const auto lastMode = static_cast<GameModes>(Preferences::GetInt(LastModeKey));
@@ -70,11 +70,11 @@ void CleanSavedGame(GameModes mode) {
 }
 
 void SetSaveEnabled(bool enabled) {
-    PerLaunch<Switches>().SaveEnabled = enabled;
+    PerLaunch<Switches>().saveEnabled = enabled;
 }
 
 void SetLoadEnabled(bool enabled) {
-    PerLaunch<Switches>().LoadEnabled = enabled;
+    PerLaunch<Switches>().loadEnabled = enabled;
 }
 
 }  // namespace zezavedi::game::SaveLoad

@@ -11,10 +11,10 @@ namespace zezavedi::game::Statistics {
 namespace {
 
 struct Counters {
-    int Played = 0;
-    int Won = 0;
-    int Lost = 0;
-    int HighScore = 0;
+    int games_played = 0;
+    int games_won = 0;
+    int games_lost = 0;
+    int high_score = 0;
 };
 
 struct StoredCounter {
@@ -24,10 +24,10 @@ struct StoredCounter {
 };
 
 constexpr StoredCounter StoredCounters[] = {
-    {"games_played_", &Counters::Played},
-    {"games_won_", &Counters::Won},
-    {"games_lost_", &Counters::Lost},
-    {"high_score_", &Counters::HighScore},
+    {"games_played_", &Counters::games_played},
+    {"games_won_", &Counters::games_won},
+    {"games_lost_", &Counters::games_lost},
+    {"high_score_", &Counters::high_score},
 };
 
 void Store(GameModes mode, const Counters& counters) {
@@ -42,9 +42,9 @@ void Store(GameModes mode, const Counters& counters) {
 void CheckStatistics(GameModes mode, bool win, int score) {
     LoadStatistics(mode);
     Counters& counters = PerLaunch<Counters>();
-    ++counters.Played;
-    ++(win ? counters.Won : counters.Lost);
-    counters.HighScore = std::max(counters.HighScore, score);
+    ++counters.games_played;
+    ++(win ? counters.games_won : counters.games_lost);
+    counters.high_score = std::max(counters.high_score, score);
     StoreStatistics(mode);
 }
 
@@ -62,29 +62,37 @@ void StoreStatistics(GameModes mode) {
 }
 
 int GetGamesPlayed() {
-    return PerLaunch<Counters>().Played;
+    return PerLaunch<Counters>().games_played;
 }
 
 int GetGamesWon() {
-    return PerLaunch<Counters>().Won;
+    return PerLaunch<Counters>().games_won;
 }
 
 int GetGamesLost() {
-    return PerLaunch<Counters>().Lost;
+    return PerLaunch<Counters>().games_lost;
 }
 
 int GetHighScore() {
-    return PerLaunch<Counters>().HighScore;
+    return PerLaunch<Counters>().high_score;
 }
 
-void CleanValues(GameModes mode) {
-    Store(mode, {});
+void CleanAllFives() {
+    Store(GameModes::MULT_5, {});
+}
+
+void CleanDraw() {
+    Store(GameModes::DRAW, {});
+}
+
+void CleanBlock() {
+    Store(GameModes::BLOCK, {});
 }
 
 void CleanValues() {
-    for (const GameModes mode : EnumValues<GameModes>()) {
-        CleanValues(mode);
-    }
+    CleanAllFives();
+    CleanDraw();
+    CleanBlock();
 }
 
 }  // namespace zezavedi::game::Statistics

@@ -18,8 +18,10 @@ int GetGamesWon();
 int GetGamesLost();
 int GetHighScore();
 
-/// Sets the stored counters of one mode, or of all, to zero.
-void CleanValues(GameModes mode);
+/// Set the stored counters of one mode, or of all, to zero.
+void CleanAllFives();
+void CleanDraw();
+void CleanBlock();
 void CleanValues();
 
 }  // namespace zezavedi::game::Statistics

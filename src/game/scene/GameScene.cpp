@@ -73,7 +73,7 @@ void AddSeats(Managers& all, SceneObject& root, const MatchScreen& screen) {
                                                 .Checker = all.tileChecker,
                                                 .Scroller = screen.HumanTray.Scroller,
                                                 .CanvasUI = canvas,
-                                                .Placeholder = canvas.AddChild("ButtonTileImage")};
+                                                .button_tile_image = canvas.AddChild("ButtonTileImage")};
     const ButtonTemplate button = [surroundings](Tile& piece, SceneObject& parent) -> ButtonTile& {
         return ButtonTile::Create(piece, parent, surroundings);
     };
@@ -99,7 +99,7 @@ void AddSeats(Managers& all, SceneObject& root, const MatchScreen& screen) {
 void AddTesterMenus(const Managers& all, TurnControllerVessra& turns, const MatchScreen& screen) {
     SceneObject& canvas = AddOverlay("CanvasTester", TesterOrder);
     if (Application::Info().IsDebugBuild) {
-        AddCustomDebugMenu(canvas, *screen.Opponents.AnchorTop, *all.tileManager);
+        CustomDebugMenu::Create(canvas, *screen.Opponents.AnchorTop, *all.tileManager);
     }
     DYDevMenu::Create(canvas, turns);
 }

@@ -113,11 +113,13 @@ HandReveal& AddHandReveal(SceneObject& canvas, const Tray& tray) {
     Label& total = AddLabel(layer, "FinalTotalText", {}, Fonts::Title.Sized(44),
                             Centered({canvas.Size().x - 2 * Sizes::Padding, 64}, {0, -66}));
     total.SetShadow(TextShadow);
-    return layer.Add<HandReveal>(RevealView{
-        .UpperLabel = AddSideLabel(layer, "UpperSide", StringIds::Bot, LayoutVessra::red_Vessra),
-        .BottomLabel = AddSideLabel(layer, "BottomSide", StringIds::You, LayoutVessra::blue_Vessra),
-        .FinalTotalText = total,
-        .Tray = tray.Root});
+    return layer.Add<HandReveal>(
+        RevealView{.upperAnchorForTeamPlayerShowHandsAnimation =
+                       AddSideLabel(layer, "UpperSide", StringIds::Bot, LayoutVessra::red_Vessra),
+                   .bottomAnchorForTeamPlayerShowHandsAnimation =
+                       AddSideLabel(layer, "BottomSide", StringIds::You, LayoutVessra::blue_Vessra),
+                   .FinalTotalText = total,
+                   .Tray = tray.Root});
 }
 
 }  // namespace zezavedi::game

@@ -171,13 +171,15 @@ TEST_F(RoundTest, ALineWithoutDoublesBendsSurvivesACrashAndIsRolledAroundTheSpin
     EXPECT_THAT(All().tails[RightTail]->Crossed(), ElementsAre(true, true, false, false));
     EXPECT_THAT(Round().tapped_tiles, SizeIs(2));
     EXPECT_FALSE(TileOf(line.back()).isVertical());
-    EXPECT_LT(TileOf(line.back()).FinalPosition().x, TileOf(line[8]).FinalPosition().x);
+    EXPECT_LT(TileOf(line.back()).final_position().x, TileOf(line[8]).final_position().x);
 
     PlayAt({2, 2}, end);
     Advance(1);
-    const Vec2 spinner = TileOf({2, 2}).FinalPosition();
+    const Vec2 spinner = TileOf({2, 2}).final_position();
     EXPECT_EQ(All().tails[LeftTail]->TotalLength(), 12);
-    EXPECT_LT(glm::distance(TileOf(end).FinalPosition(), spinner - Vec2(0.99F, 0)), 1e-4F);
+    EXPECT_EQ(All().tails[LeftTail]->subTailLenth(1), 4);
+    EXPECT_EQ(All().tails[LeftTail]->subTailLenth(3), 0);
+    EXPECT_LT(glm::distance(TileOf(end).final_position(), spinner - Vec2(0.99F, 0)), 1e-4F);
     for (const int id : Untagged(Round().board)) {
         EXPECT_TRUE(Rect::Between({}, Screen::Size()).Contains(OnTable(TileSet[id]))) << id;
     }
@@ -242,6 +244,12 @@ TEST_F(RoundTest, LeavingKeepsTheLastTurnAndTheNextLaunchStaysInTheMenu) {
 
     Open(DRAW);
     EXPECT_EQ(HandOf(HumanSeat), position.Human);
+
+    AwaitHumanTurn();
+    PlayAt({2, 5}, {3, 5});
+    Advance(0.5);
+    CrashAndResume();
+    EXPECT_EQ(TilesOnTable(), 2) << "a match that was taken up again reopens by itself";
 }
 
 TEST_F(RoundTest, AFourSeatMatchDealsFiveTilesToEachSeat) {

@@ -122,7 +122,8 @@ TEST_F(SaveTest, ADamagedRoundIsDroppedAndTheScoresAreKept) {
         {"a spinner in a hand", [](MatchState& round) { round.spinner = 0; }},
         {"a forgotten spinner", [](MatchState& round) { round.spinner = -1; }},
         {"an unknown seat", [](MatchState& round) { round.currentPlayer = 2; }},
-        {"no zoom", [](MatchState& round) { round.zoom = 0; }},
+        {"next to no zoom", [](MatchState& round) { round.zoom = 1e-20F; }},
+        {"a camera out of reach", [](MatchState& round) { round.cam_pos_y = -1e30F; }},
         {"an endless position",
          [](MatchState& round) { round.final_positions_x[1] = std::numeric_limits<float>::infinity(); }},
     };
