@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "core/bus/Answers.h"
 #include "core/bus/IHistoryTracker.h"
 #include "engine/async/Task.h"
 
@@ -125,14 +126,8 @@ public:
 
     /// The answers of the type's multi-responders, in the order registered.
     template <class T>
-    std::vector<T> RequestAll() const {
-        std::vector<T> answers;
-        for (const Responder& respond : MultiRespondersOf(MessageTypeOf<T>)) {
-            std::optional<T> answer;
-            respond(&answer);
-            answers.push_back(std::move(*answer));
-        }
-        return answers;
+    Answers<T> RequestAll() const {
+        return Answers<T>([this] { return MultiRespondersOf(MessageTypeOf<T>); });
     }
 
     /// The types that have a listener, and those that have a single responder.
@@ -141,8 +136,7 @@ public:
 
 protected:
     using Listener = std::function<void(const void* message)>;
-    /// Fills a `std::optional` of its message type.
-    using Responder = std::function<void(void* answer)>;
+    using Responder = MessageResponder;
 
     template <class T, class Callback>
     static Responder ToResponder(Callback respond) {
@@ -158,6 +152,7 @@ protected:
     virtual void SetResponder(const MessageType& type, const Owner& owner, Responder responder) = 0;
     virtual Responder ResponderOf(const MessageType& type) const = 0;
     virtual Task<> WaitForResponder(const MessageType& type) const = 0;
+    /// One whose owner has ended gives no answer.
     virtual std::vector<Responder> MultiRespondersOf(const MessageType& type) const = 0;
 
 private:

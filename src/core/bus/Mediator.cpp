@@ -130,15 +130,17 @@ Task<> Mediator::WaitForResponder(const MessageType& type) const {
 }
 
 std::vector<IMediator::Responder> Mediator::MultiRespondersOf(const MessageType& type) const {
-    std::vector<Responder> living;
+    std::vector<Responder> responders;
     if (const Channel* channel = Find(type)) {
         for (const Owned<Responder>& responder : channel->MultiResponders) {
-            if (responder.Life.IsAlive()) {
-                living.push_back(responder.Call);
-            }
+            responders.emplace_back([responder](void* answer) {
+                if (responder.Life.IsAlive()) {
+                    responder.Call(answer);
+                }
+            });
         }
     }
-    return living;
+    return responders;
 }
 
 std::span<const MessageHistory> Mediator::GetCompleteHistory() const {

@@ -185,13 +185,27 @@ TEST_F(MediatorTest, ARequestWaitsForAResponder) {
     EXPECT_EQ(early.Result().Times, 2);
 }
 
-TEST_F(MediatorTest, RequestAllAsksOnlyTheMultiResponders) {
+TEST_F(MediatorTest, RequestAllAsksEachLivingMultiResponderWhenTheWalkReachesIt) {
+    const Answers<Knocked> answers = Bus.RequestAll<Knocked>();
     Bus.RegisterResponse<Knocked>(Scope, [] { return Knocked{9}; });
-    EXPECT_THAT(Bus.RequestAll<Knocked>(), IsEmpty());
+    EXPECT_TRUE(answers.begin() == answers.end());
 
-    Bus.RegisterForMultiResponse<Knocked>(Scope, [] { return Knocked{1}; });
-    Bus.RegisterForMultiResponse<Knocked>(Scope, [] { return Knocked{2}; });
-    EXPECT_THAT(Bus.RequestAll<Knocked>(), ElementsAre(testing::FieldsAre(1), testing::FieldsAre(2)));
+    std::string steps;
+    Owner passing;
+    const auto answering = [&steps](int times) {
+        return [&steps, times] {
+            steps += '?';
+            return Knocked{times};
+        };
+    };
+    Bus.RegisterForMultiResponse<Knocked>(Scope, answering(1));
+    Bus.RegisterForMultiResponse<Knocked>(passing, answering(2));
+    Bus.RegisterForMultiResponse<Knocked>(Scope, answering(3));
+    for (const Knocked& answer : answers) {
+        steps += std::to_string(answer.Times);
+        passing.Renew();
+    }
+    EXPECT_EQ(steps, "?1?3");
 }
 
 }  // namespace
