@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view SettingsFile = "LocalizationSettings.json";
 constexpr std::string_view DictionaryFolder = "localization";
 
+LocalizationSettings ReadSettings() {
+    return ReadAsset<LocalizationSettings>(Resources::RequireText(SettingsFile), SettingsFile);
+}
+
 LocalizationDictionary ReadDictionary(const std::string& file) {
     const auto texts = ReadAsset<OrderedMap<std::string, std::string>>(Resources::RequireText(file), file);
     const std::string code = std::filesystem::path(file).stem();
@@ -26,9 +30,7 @@ LocalizationDictionary ReadDictionary(const std::string& file) {
 
 LocalizationSettings LocalizationSettings::Load() {
     LocalizationSettings settings;
-    Guarded([&] {
-        settings = ReadAsset<LocalizationSettings>(Resources::RequireText(SettingsFile), SettingsFile);
-    });
+    Guarded([&] { settings = ReadSettings(); });
 
     for (const std::string& file : Resources::List(DictionaryFolder)) {
         Guarded([&] {
@@ -46,6 +48,11 @@ LocalizationSettings LocalizationSettings::Load() {
         dictionary.FormatKeysReferencingAnotherKey(&settings.englishLanguageDictionary);
     }
     return settings;
+}
+
+void LocalizationSettings::CheckFiles() {
+    ReadSettings();
+    Resources::RequireText(fmt::format("{}/en.json", DictionaryFolder));
 }
 
 bool LocalizationSettings::IsLanguageSupported(Language language) const {

@@ -11,6 +11,8 @@ struct LocalizationSettings {
     /// Reads assets/LocalizationSettings.json and every assets/localization/<ISO code>.json. A file that does
     /// not parse is logged and left out.
     static LocalizationSettings Load();
+    /// Throws unless the settings can be understood and there is an English dictionary.
+    static void CheckFiles();
 
     bool IsLanguageSupported(Language language) const;
     /// The English one, for a language that has none.

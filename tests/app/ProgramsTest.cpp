@@ -1,6 +1,7 @@
 // The two real programs, started as a user would start them.
 #include <csignal>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
@@ -50,6 +51,7 @@ protected:
 TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
     Write("broken/Configurations/Any.json", "{");
     Write("wrong/Configurations/CoreConfiguration.json", "[]");
+    Write("odd/LocalizationSettings.json", R"({"supportedLanguages": ["Elvish"]})");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--seed", "-1"}, "--seed"},
@@ -60,6 +62,7 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
         {{"--assets", "nowhere"}, "nowhere does not exist"},
         {{"--assets", Home.Path() / "broken"}, "Any.json is not well-formed"},
         {{"--assets", Home.Path() / "wrong"}, "CoreConfiguration"},
+        {{"--assets", Home.Path() / "odd"}, "LocalizationSettings.json, member supportedLanguages[0]"},
     };
     for (const auto& [arguments, cause] : cases) {
         ExpectRefusal(Start(Driver, arguments), cause);
@@ -70,6 +73,17 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
 
     Environment["XDG_DATA_HOME"] = Write("a-file", "");
     ExpectRefusal(Start(Driver), "cannot be written");
+}
+
+TEST_F(Programs, AnInstallationThatLacksAnAssetIsRefused) {
+    const fs::path driver = Home.Path() / "zezavedi-driver";
+    copy_file(Driver, driver);
+    for (const char* asset : {"Configurations/CoreConfiguration.json", "localization/en.json"}) {
+        copy(BuildFolder() / "assets", Home.Path() / "assets",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+        remove(Home.Path() / "assets" / asset);
+        ExpectRefusal(Start(driver), fmt::format("{} is missing", asset));
+    }
 }
 
 TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {

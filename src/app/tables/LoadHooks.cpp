@@ -11,6 +11,7 @@
 #include "debug/pages/code/CodeModules.h"
 #include "engine/runtime/Engine.h"
 #include "localization/LocalizationController.h"
+#include "localization/LocalizationSettings.h"
 #include "native/device/QvFooterAdHeightInitializer.h"
 
 namespace zezavedi::app {
@@ -21,6 +22,7 @@ void AddLoadHooks(Engine& engine) {
     CodeModules::Set(CodeModuleTable());
     // Inside a hook a bad file would only be logged, and the game would wait at its start for ever.
     ConfigurationManager::CheckFiles();
+    LocalizationSettings::CheckFiles();
 
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterTemplates);
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterScenes);

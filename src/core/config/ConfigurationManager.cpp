@@ -10,14 +10,31 @@
 
 namespace zezavedi {
 
+namespace {
+
+std::string FileOf(const ConfigurationClass& configuration) {
+    return fmt::format("{}/{}.json", ConfigurationManager::ConfigurationPath, configuration.Type->Name);
+}
+
+ConfigurationAsset Read(const ConfigurationClass& configuration, std::string_view text) {
+    ConfigurationAsset asset{configuration.Type, configuration.Create()};
+    ReadAsset(text, FileOf(configuration), *asset.Type, asset.Object());
+    return asset;
+}
+
+}  // namespace
+
 ConfigurationManager::ConfigurationManager() {
     for (const ConfigurationClass& configuration : GlobalTypeCache::GetAllConfigurations()) {
-        const std::string file = fmt::format("{}/{}.json", ConfigurationPath, configuration.Type->Name);
-        if (const std::optional<std::string> text = Resources::LoadText(file)) {
-            ConfigurationAsset asset{configuration.Type, configuration.Create()};
-            ReadAsset(*text, file, *asset.Type, asset.Object());
-            ConfigurationManager::Register(std::move(asset));
+        if (const std::optional<std::string> text = Resources::LoadText(FileOf(configuration))) {
+            ConfigurationManager::Register(Read(configuration, *text));
         }
+    }
+}
+
+void ConfigurationManager::CheckFiles() {
+    for (const ConfigurationClass& configuration : GlobalTypeCache::GetAllConfigurations()) {
+        Read(configuration, Resources::RequireText(FileOf(configuration)));
     }
 }
 

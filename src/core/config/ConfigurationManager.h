@@ -15,8 +15,9 @@ public:
     /// Reads the file of each class in the type cache; a class without a file has no asset. A file that
     /// cannot be understood throws an error that names it and the member at fault.
     ConfigurationManager();
-    /// Throws what the constructor would.
-    static void CheckFiles() { ConfigurationManager(); }
+    /// Throws what the constructor would, and also when a class has no file: a service is switched off by
+    /// its flag, so a missing file means a damaged installation.
+    static void CheckFiles();
 
     using IConfigurationManager::Get;
     using IConfigurationManager::IsConfigurationEnabled;
