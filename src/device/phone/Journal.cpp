@@ -93,8 +93,9 @@ void Journal::Append(std::string_view line) {
     if (_bytes + line.size() > LargestFileBytes) {
         DropOlderHalf();
     }
-    if (write(_out.Number(), line.data(), line.size()) != std::ssize(line)) {
-        const std::system_error failure(errno, std::generic_category(), _file.string());
+    if (const ssize_t written = write(_out.Number(), line.data(), line.size()); written != std::ssize(line)) {
+        const std::system_error failure(written < 0 ? errno : ENOSPC, std::generic_category(),
+                                        _file.string());
         // Half a line would spoil the next launch's first one.
         std::filesystem::resize_file(_file, _bytes);
         throw failure;

@@ -1,4 +1,7 @@
+#include <csignal>
 #include <limits>
+
+#include <sys/resource.h>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -11,6 +14,25 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// While it lives, a write stops at this many bytes, as on a disk that has just become full.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before{};
+    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
 class PreferencesTest : public EngineTest {
 protected:
     void RelaunchOn(std::string_view text) {
@@ -20,6 +42,7 @@ protected:
     }
 
     const std::filesystem::path File = Settings.PreferencesFile;
+    const std::filesystem::path TemporaryFile = File.string() + ".tmp";
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossLaunches) {
@@ -77,17 +100,30 @@ TEST_F(PreferencesTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
     RelaunchOn(R"({"score":1})");
-    const std::filesystem::path obstacle = File.string() + ".tmp";
-    create_directory(obstacle);
     Preferences::SetInt("score", 2);
+    const bool written = [] {
+        const FullDisk disk(4);
+        return Preferences::Flush();
+    }();
 
-    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_FALSE(written);
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("prefs.json")));
     EXPECT_EQ(Files::Read(File), R"({"score":1})");
+    EXPECT_FALSE(exists(TemporaryFile));
 
-    remove(obstacle);
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("score"), 2);
+}
+
+TEST_F(PreferencesTest, WhatAStoppedWriteLeftIsNeitherReadNorInTheWay) {
+    RelaunchOn(R"({"score":1})");
+    Files::WriteDurably(TemporaryFile, R"({"score":7,"cut off in the mid)");
+    KillAndRelaunch();
+    EXPECT_EQ(Preferences::GetInt("score"), 1);
+
+    Preferences::SetInt("score", 2);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Files::Read(File), "{\"score\":2}\n");
 }
 
 TEST_F(PreferencesTest, NothingBringsDataBackAfterAWipe) {
