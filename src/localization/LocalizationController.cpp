@@ -21,6 +21,7 @@ struct Localization {
     std::list<LocalizationSettings> EnabledSettings;
     Language Current{};
     const LocalizationDictionary* CurrentDictionary = nullptr;
+    const LocalizationDictionary* FallbackDictionary = nullptr;
     Event<> Updated;
     /// Keys and fallbacks that were handed out in place of a text.
     std::set<std::string, std::less<>> StandIns;
@@ -56,6 +57,10 @@ void Enable(LocalizationSettings settings) {
 }
 
 void Initialize() {
+    if (!Settings()) {
+        return;
+    }
+    SetFallbackLanguageDictionary(&Settings()->englishLanguageDictionary);
     if (!Preferences::HasKey(SavedLanguageKey)) {
         ChangeLanguageWithoutSave(GetDeviceSupportedSystemLanguage());
         return;
@@ -77,7 +82,15 @@ const LocalizationDictionary* CurrentLanguageDictionary() {
 }
 
 const LocalizationDictionary* FallbackLanguageDictionary() {
-    return Settings() ? &Settings()->englishLanguageDictionary : nullptr;
+    return PerLaunch<Localization>().FallbackDictionary;
+}
+
+void SetCurrentLanguageDictionary(const LocalizationDictionary* dictionary) {
+    PerLaunch<Localization>().CurrentDictionary = dictionary;
+}
+
+void SetFallbackLanguageDictionary(const LocalizationDictionary* dictionary) {
+    PerLaunch<Localization>().FallbackDictionary = dictionary;
 }
 
 Language CurrentLanguage() {
@@ -95,7 +108,7 @@ void ChangeLanguageWithoutSave(Language newLanguage) {
     if (IsSupported(newLanguage)) {
         auto& localization = PerLaunch<Localization>();
         localization.Current = newLanguage;
-        localization.CurrentDictionary = &Settings()->GetLanguageDictionary(newLanguage);
+        SetCurrentLanguageDictionary(&Settings()->GetLanguageDictionary(newLanguage));
         localization.Updated.Raise();
     }
 }
@@ -163,7 +176,7 @@ std::vector<std::pair<Language, std::string>> GetValueForEachLanguage(std::strin
 }
 
 std::optional<std::string> TryGetKey(std::string_view value) {
-    return Settings() ? FallbackLanguageDictionary()->TryGetKey(value) : std::nullopt;
+    return Settings() ? Settings()->englishLanguageDictionary.TryGetKey(value) : std::nullopt;
 }
 
 Language GetDeviceSupportedSystemLanguage() {

@@ -34,6 +34,10 @@ const LocalizationSettings* Settings();
 /// Each is null until there is one.
 const LocalizationDictionary* CurrentLanguageDictionary();
 const LocalizationDictionary* FallbackLanguageDictionary();
+/// They hold until a language is applied, and until `Initialize`. The dictionary must last as long as the
+/// launch.
+void SetCurrentLanguageDictionary(const LocalizationDictionary* dictionary);
+void SetFallbackLanguageDictionary(const LocalizationDictionary* dictionary);
 /// The first member of `Language` until a supported one has been applied.
 Language CurrentLanguage();
 

@@ -1,10 +1,11 @@
 // The texts of one language, by key, in the order in which they were added.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,10 +40,15 @@ public:
     Language language = Language::English;
 
 private:
+    /// Lets a view be looked up without a copy.
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
     std::optional<std::string> Resolved(std::string_view text, const LocalizationDictionary* fallback) const;
 
     StringStringDictionary _data;
-    std::map<std::string, std::size_t, std::less<>> _positions;
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> _positions;
 };
 
 }  // namespace zezavedi

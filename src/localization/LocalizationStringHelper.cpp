@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/util/text/StringExtensions.h"
-#include "localization/LocalizationController.h"
 
 namespace zezavedi::LocalizationStringHelper {
 namespace {
@@ -38,7 +37,7 @@ std::string Apply(std::string_view text, const std::vector<Param>& pairs) {
 }
 
 std::string L(std::string_view tag, const std::vector<Param>& pairs) {
-    return Apply(LocalizationController::Get(tag), pairs);
+    return Apply(_(tag), pairs);
 }
 
 std::optional<std::string> TryFormat(std::string_view pattern, const std::vector<std::string>& parameters) {

@@ -15,6 +15,7 @@ struct LocalizedString {
     const std::string& ToString() const {
         return LocalizationController::Get(localizationKey, localizationKey);
     }
+    operator std::string() const { return ToString(); }
 };
 ZZ_RECORD(LocalizedString, (), (localizationKey));
 
@@ -23,6 +24,7 @@ struct LocalizationString {
     std::string LocalizationId;
 
     const std::string& ToString() const { return LocalizationController::Get(LocalizationId); }
+    operator std::string() const { return ToString(); }
 };
 ZZ_RECORD(LocalizationString, (), (LocalizationId));
 

@@ -93,6 +93,18 @@ TEST_F(LocalizationTest, OnlyASupportedChoiceIsAnnouncedAndSaved) {
     EXPECT_EQ(Preferences::GetString("LocalizationCurrentLanguage"), "fr");
 }
 
+TEST_F(LocalizationTest, ASubscriberThatFailsOnTheSavedLanguageLeavesTheDevices) {
+    Enable(EnglishAndFrench());
+    ChangeLanguage(Language::French);
+    OnLocalizationUpdateEvent().Add(Scope, [] {
+        if (CurrentLanguage() == Language::French) {
+            throw std::runtime_error("bad");
+        }
+    });
+    Initialize();
+    EXPECT_EQ(Get("yes"), "Yes");
+}
+
 TEST_F(LocalizationTest, CodesAndListsFollowTheSettings) {
     Enable({});
     EXPECT_EQ(GetSupportedLanguages().size(), 44);
