@@ -101,10 +101,12 @@ template <class Result, class Pointer, class... Arguments>
 concept YieldsWhenInvoked =
     std::invocable<Pointer, Arguments...> && Fits<std::invoke_result_t<Pointer, Arguments...>, Result>;
 
+template <class Pointer>
+using Pointee = std::add_lvalue_reference_t<std::remove_pointer_t<Pointer>>;
+
 template <class Result, class Pointer>
 concept PointsTo = std::is_pointer_v<Pointer> && std::is_object_v<std::remove_pointer_t<Pointer>> &&
-                   Fits < std::remove_pointer_t<Pointer>
-&, Result > ;
+    Fits<Pointee<Pointer>, Result>;
 
 /// Reads a field or calls a method; the object, unless the member is static, is the first argument.
 template <class Result, class Pointer, class... Arguments>

@@ -12,6 +12,17 @@
 
 namespace zezavedi {
 
+namespace detail {
+
+/// A lambda without captures can be dereferenced too, but is never absent.
+template <class T>
+concept Nullable = !std::is_empty_v<T> && requires(const T& value) {
+    *value;
+    !value;
+};
+
+}  // namespace detail
+
 template <class T1, class T2>
 class OneOf {
 public:
@@ -54,12 +65,7 @@ public:
 private:
     template <class T>
     static bool IsAbsent(const T& value) {
-        constexpr bool isHolder = requires {
-            *value;
-            !value;
-        }
-        &&!std::is_empty_v<T>;
-        if constexpr (isHolder || detail::isInstanceOf<T, std::function>) {
+        if constexpr (detail::Nullable<T> || detail::isInstanceOf<T, std::function>) {
             return !value;
         } else {
             return false;

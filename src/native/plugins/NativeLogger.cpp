@@ -19,13 +19,6 @@ std::string_view MethodFor(NativeLogLevel level) {
     return Methods.at(static_cast<std::size_t>(level));
 }
 
-std::unique_ptr<INativeLogger> CreateImplementation() {
-    if (Native::IsAndroid()) {
-        return std::make_unique<NativeLoggerAndroid>();
-    }
-    return std::make_unique<NativeLoggerDummy>();
-}
-
 }  // namespace
 
 void NativeLoggerAndroid::Write(NativeLogLevel level, std::string_view message) {
@@ -44,6 +37,11 @@ void NativeLoggerEditor::Write(NativeLogLevel level, std::string_view message) {
     }
 }
 
-NativeLogger::NativeLogger() : _implementation(CreateImplementation()) {}
+std::unique_ptr<INativeLogger> NativeLoggerFactory::CreateImplementation() {
+    if (Native::IsAndroid()) {
+        return std::make_unique<NativeLoggerAndroid>();
+    }
+    return std::make_unique<NativeLoggerDummy>();
+}
 
 }  // namespace zezavedi

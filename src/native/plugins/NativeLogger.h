@@ -6,11 +6,18 @@
 
 namespace zezavedi {
 
+/// Only Android's log knows `Wtf`, for what should never happen.
 enum class NativeLogLevel { Verbose, Debug, Info, Warning, Error, Wtf };
 
 class INativeLogger {
 public:
     virtual ~INativeLogger() = default;
+
+    void LogVerbose(std::string_view message) { Write(NativeLogLevel::Verbose, message); }
+    void LogDebug(std::string_view message) { Write(NativeLogLevel::Debug, message); }
+    void LogInfo(std::string_view message) { Write(NativeLogLevel::Info, message); }
+    void LogWarning(std::string_view message) { Write(NativeLogLevel::Warning, message); }
+    void LogError(std::string_view message) { Write(NativeLogLevel::Error, message); }
 
     virtual void Write(NativeLogLevel level, std::string_view message) = 0;
 };
@@ -35,19 +42,23 @@ public:
 /// This build has no iOS log to write to.
 using NativeLoggerIos = NativeLoggerDummy;
 
+namespace NativeLoggerFactory {
+
+/// The running platform's.
+std::unique_ptr<INativeLogger> CreateImplementation();
+
+}  // namespace NativeLoggerFactory
+
 class NativeLogger {
 public:
-    /// With the running platform's implementation.
-    NativeLogger();
-
-    void Verbose(std::string_view message) { _implementation->Write(NativeLogLevel::Verbose, message); }
-    void Debug(std::string_view message) { _implementation->Write(NativeLogLevel::Debug, message); }
-    void Info(std::string_view message) { _implementation->Write(NativeLogLevel::Info, message); }
-    void Warning(std::string_view message) { _implementation->Write(NativeLogLevel::Warning, message); }
-    void Error(std::string_view message) { _implementation->Write(NativeLogLevel::Error, message); }
+    void Verbose(std::string_view message) { _implementation->LogVerbose(message); }
+    void Debug(std::string_view message) { _implementation->LogDebug(message); }
+    void Info(std::string_view message) { _implementation->LogInfo(message); }
+    void Warning(std::string_view message) { _implementation->LogWarning(message); }
+    void Error(std::string_view message) { _implementation->LogError(message); }
 
 private:
-    std::unique_ptr<INativeLogger> _implementation;
+    std::unique_ptr<INativeLogger> _implementation = NativeLoggerFactory::CreateImplementation();
 };
 
 }  // namespace zezavedi

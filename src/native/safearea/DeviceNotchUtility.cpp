@@ -85,8 +85,7 @@ std::string DebugString() {
            fmt::format("Left: {0}, width: {1}\n", BoolText(HasLeftNotch()), LeftNotchWidth()) +
            fmt::format("Right: {0}, width: {1}\n", BoolText(HasRightNotch()), RightNotchWidth()) +
            fmt::format("Screen Size: {0} x {1}\n", Screen::Width(), Screen::Height()) +
-           fmt::format("Screen.safeArea: {0}\n",
-                       fmt::format("{} x {} at ({}, {})", safe.Width, safe.Height, safe.X, safe.Y));
+           fmt::format("Screen.safeArea: {} x {} at ({}, {})\n", safe.Width, safe.Height, safe.X, safe.Y);
 }
 
 }  // namespace zezavedi::DeviceNotchUtility

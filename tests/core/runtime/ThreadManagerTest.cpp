@@ -73,6 +73,8 @@ TEST_F(ThreadManagerTest, ParallelWorkLogsItsFailureAndNeverStartsOnceCancelled)
     const Task<int> answered =
         Threads.RunOnParallelThread<int>([&](const auto&) { return answer.GetTask(); });
     const Task<> skipped = Threads.RunOnParallelThread(fail, cancelled.Token());
+    const Promise<> signal;
+    const Task<> valueless = Threads.RunOnParallelThread<void>([&](const auto&) { return signal.GetTask(); });
     answer.Resolve(7);
     RunFrames(2);
 
@@ -80,6 +82,10 @@ TEST_F(ThreadManagerTest, ParallelWorkLogsItsFailureAndNeverStartsOnceCancelled)
     EXPECT_EQ(answered.Result(), 7);
     EXPECT_EQ(skipped.Status(), TaskStatus::Cancelled);
     EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("pool"));
+
+    EXPECT_FALSE(valueless.IsDone());
+    signal.Resolve();
+    EXPECT_EQ(valueless.Status(), TaskStatus::Succeeded);
 }
 
 }  // namespace
