@@ -22,7 +22,7 @@ constexpr const char* GroupAdvertisementRewarded = "ads_rewarded";
 }  // namespace
 
 ModuleDeclaration DeclareAdsAnalytics() {
-    return Module<AdsAnalytics, IMediator, MediationManager>();
+    return Module<AdsAnalytics, IMediator, MediationManager>({.ShowInInfoDebugPage = false});
 }
 
 AdsAnalytics::AdsAnalytics(IMediator& mediator, const MediationManager& mediation)

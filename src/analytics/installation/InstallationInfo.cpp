@@ -62,7 +62,8 @@ std::string InstallationInfo::InfoString() const {
 }
 
 ModuleDeclaration DeclareInstallationInfo() {
-    return Module<InstallationInfo, IMediator, ICustomEventLib>().Provides<IInstallationInfo>();
+    return Module<InstallationInfo, IMediator, ICustomEventLib>({.ShowInInfoDebugPage = false})
+        .Provides<IInstallationInfo>();
 }
 
 }  // namespace zezavedi::analytics
