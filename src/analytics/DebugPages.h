@@ -6,7 +6,10 @@
 namespace zezavedi::analytics {
 
 DebugPageRegistration DeclareAnalyticsDebugPage();
+DebugPageRegistration DeclareCustomEventLibDebugMenu();
 DebugPageRegistration DeclareFirebaseCrashlyticsDebugPage();
+DebugPageRegistration DeclareFirebaseInstallationsDebugPage();
+DebugPageRegistration DeclareInstallationInfoDebugPage();
 DebugPageRegistration DeclareRemoteConfigDebugPage();
 DebugPageRegistration DeclareVantorDebugPage();
 

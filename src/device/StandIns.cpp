@@ -1,7 +1,11 @@
 // What is installed on the simulated phone, in order. A stand-in may use those above it.
 #include "device/Phone.h"
+#include "device/analytics/AppsFlyerService.h"
+#include "device/analytics/FacebookService.h"
+#include "device/firebase/AnalyticsService.h"
 #include "device/firebase/CrashReporter.h"
 #include "device/firebase/FirebaseApp.h"
+#include "device/firebase/InstallationsService.h"
 #include "device/firebase/RemoteConfigService.h"
 #include "device/mediation/MediationPlugin.h"
 #include "device/notifications/NotificationCenter.h"
@@ -33,6 +37,10 @@ void AddStandIns(Phone& phone) {
     phone.Add<FirebaseApp, sdk::IFirebaseApp>();
     phone.Add<CrashReporter, sdk::ICrashReporter>();
     phone.Add<RemoteConfigService, sdk::IFirebaseRemoteConfig>();
+    phone.Add<AnalyticsService, sdk::IFirebaseAnalytics>();
+    phone.Add<InstallationsService, sdk::IFirebaseInstallations>();
+    phone.Add<FacebookService, sdk::IFacebook>();
+    phone.Add<AppsFlyerService, sdk::IAppsFlyer>();
     phone.Add<AlertPlugin>();
     phone.Add<RatingPlugin>();
     phone.Add<OlderPlugins>();

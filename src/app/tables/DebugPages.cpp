@@ -12,6 +12,9 @@ namespace zezavedi::app {
 
 std::vector<DebugPageRegistration> DebugPageTable() {
     return {
+        analytics::DeclareCustomEventLibDebugMenu(),
+        analytics::DeclareFirebaseInstallationsDebugPage(),
+        analytics::DeclareInstallationInfoDebugPage(),
         DeclareMainPage(),
         DeclareInfoPage(),
         ads::DeclareAdsDebugPage(),
