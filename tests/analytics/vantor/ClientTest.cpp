@@ -6,6 +6,8 @@
 #include "analytics/vantor/client/Vantor.h"
 #include "analytics/vantor/metrics/VantorDatadogReporter.h"
 #include "analytics/vantor/support/EventDispatcher.h"
+#include "analytics/vantor/support/RequestNotifications.h"
+#include "analytics/vantor/support/VantorLogger.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
@@ -240,13 +242,54 @@ TEST_F(VantorClientTest, RefusesWhatItCannotSend) {
                               EndsWith("does not contain a JSON object")}));
 }
 
+TEST_F(VantorClientTest, AnEventPublishedByNameIsQueuedUnlessSomethingIsMissing) {
+    std::vector<std::string> errors;
+    Client().Logger().OnLogErrorReceived = [&](const std::string& message) { errors.push_back(message); };
+    StartClient();
+    for (const char* text : {"7", R"({"event_name":"","payload":{}})", R"({"event_name":"match"})",
+                             R"({"event_name":"match","payload":{"n":4}})"}) {
+        EventDispatcher::GlobalInstance().Publish("analytics_event", {Json::parse(text)});
+    }
+    Tick();
+    EXPECT_THAT(Arrived(), ElementsAre(Numbers(4, 1)));
+    EXPECT_THAT(errors, ElementsAre("The analytics payload is null!", "The event type is null or empty!",
+                                    "The event contents are null or empty!"));
+    EXPECT_THAT(TakeLog(LogLevel::Error), SizeIs(3));
+}
+
+TEST_F(VantorClientTest, RequestsAreAnnouncedOnlyWhenThatIsAskedFor) {
+    std::vector<std::string> heard;
+    EventDispatcher& dispatcher = EventDispatcher::GlobalInstance();
+    dispatcher.Subscribe("NetworkRequestStart", Scope, [&](const auto& arguments) {
+        heard.push_back(*ArgumentAs<std::string>(arguments));
+    });
+    dispatcher.Subscribe("NetworkRequestEnd", Scope, [&](const auto& arguments) {
+        const HttpRequestResponse& outcome = *ArgumentAs<HttpRequestResponse>(arguments);
+        heard.push_back(*ArgumentAs<std::string>(arguments, 1) + " " +
+                        (outcome.Exception ? "failed" : std::to_string(outcome.ResponseMessage->Status)));
+    });
+    StartClient();
+    QueueEvents(1);
+    Tick();
+    Client().SetShouldPublishHttpRequestInfo(true);
+    Server.SetCondition(ServerCondition::Down);
+    QueueEvents(1);
+    Tick();
+    Server.SetCondition(ServerCondition::Up);
+    Tick();
+    EXPECT_THAT(heard, ElementsAre("-9223372036854775807", "-9223372036854775807 failed",
+                                   "-9223372036854775806", "-9223372036854775806 200"));
+    EXPECT_THAT(Arrived(), ElementsAre(Numbers(0, 1), Numbers(1, 1)));
+}
+
 TEST_F(VantorClientTest, AnswersUpdateTheUsersPropertiesAndThatToClientInitReplacesThem) {
     std::vector<std::string> announced;
     const auto listen = [&] {
-        EventDispatcher::GlobalInstance().Subscribe<ServerContent>(
-            "user_property", Scope, [&](const ServerContent& content) {
-                announced.push_back(content.Name() + "=" + (content.Active() ? *content.Content() : "gone"));
-            });
+        EventDispatcher::GlobalInstance().Subscribe("user_property", Scope, [&](const auto& arguments) {
+            const auto& property =
+                dynamic_cast<const corvanta::UserProperty&>(**ArgumentAs<const ServerContent*>(arguments));
+            announced.push_back(property.Name() + "=" + (property.Active() ? *property.Value() : "gone"));
+        });
     };
     const auto answer = [&](const char* type, const std::string& contents) {
         Server.Reply(200, R"({"content":[)" + contents + "]}");

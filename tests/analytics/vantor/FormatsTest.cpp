@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/vantor/VantorFixtures.h"
+#include "analytics/vantor/client/GlobalParameters.h"
 #include "analytics/vantor/client/PackageRequest.h"
 #include "analytics/vantor/client/QueueFile.h"
 #include "analytics/vantor/support/VantorDefaults.h"
@@ -41,6 +42,14 @@ TEST_F(VantorFormatsTest, ABodyGroupsEventsByTypeAndCopiesTheirTexts) {
               R"({"global_parameters":{"timestamp":10,"user_id":"u","session_id":null},"events":{)"
               R"("match":[{"timestamp":3,"event_age":6,"score": 75},{"timestamp":5,"event_age":5}],)"
               R"("match_start":[{"timestamp":2,"event_age":8}]}})");
+}
+
+TEST_F(VantorFormatsTest, CustomGlobalParametersComeFirstButCannotForgeAnId) {
+    struct Custom : ICustomGlobalParameters {
+        Json ToDictionary() const override { return {{"session_id", "forged"}, {"level", 2}}; }
+    };
+    EXPECT_EQ((GlobalParameters{std::make_shared<Custom>(), "u", "s"}.Serialize()),
+              R"({"session_id":"s","level":2,"user_id":"u"})");
 }
 
 TEST_F(VantorFormatsTest, TheQueueFileHasNoKeysButAnOlderOnesAreUsedIfTheyAreFitForAHeader) {

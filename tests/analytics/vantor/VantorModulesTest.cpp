@@ -258,6 +258,35 @@ TEST_F(VantorModulesTest, OnlyAnotherUserStartsAnotherSession) {
                                       R"(init {"platform":"android"})"));
 }
 
+TEST_F(VantorModulesTest, AMatchIsTimedOnlyInTheForegroundAndReportedBeforeItsSession) {
+    struct Delegate : corvanta::IVantorBusinessLayerDelegate {
+        void ReportInitEvent() override {}
+        void ReportClientInitEvent() override {}
+        void ReportMatchEvent(const Guid&, std::int64_t whole, double seconds) override {
+            Reports += fmt::format("match {} {}, ", whole, seconds);
+        }
+        void ReportSessionEvent(std::int64_t length) override {
+            Reports += fmt::format("session {}. ", length);
+        }
+        std::string Reports;
+    };
+    auto delegate = std::make_unique<Delegate>();
+    const std::string& reports = delegate->Reports;
+    VantorBusinessLayer& layer = VantorBusinessLayer::Instance();
+    Application::SetReachability(NetworkReachability::NotReachable);
+    layer.SetCurrentMatchId(VantorBusinessLayer::GenerateUniqueId());
+    layer.Setup(VantorKeys, std::move(delegate), "user");
+
+    Clock::AdvanceVirtual(2'500ms);
+    TheEngine->EnterBackground();
+    Clock::AdvanceVirtual(60s);
+    TheEngine->EnterForeground();
+    Clock::AdvanceVirtual(1'125ms);
+    layer.SetUserId("another");
+    EXPECT_EQ(reports, "match 2 2.5, session 2. match 1 1.12, session 1. ");
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("Switching user while a match is running")));
+}
+
 TEST_F(VantorModulesTest, ClosingStoresWhatWasInFlightAndWhatComesLast) {
     VantorServer server;
     server.SetCondition(ServerCondition::Slow);
@@ -266,7 +295,7 @@ TEST_F(VantorModulesTest, ClosingStoresWhatWasInFlightAndWhatComesLast) {
     Application::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     VantorBusinessLayer::Instance().SetUserId("last");
     TheEngine->Close();
-    corvanta::Vantor::Instance().Queue("late", "{}");
+    corvanta::Client().Queue("late", "{}");
 
     EXPECT_THAT(Files::Read(Settings.Application.DataFolder / "Vantor.data").value(),
                 AllOf(ContainsRegex(R"(last[^}]*\}","type":"init")"), HasSubstr(R"("type":"late")"),

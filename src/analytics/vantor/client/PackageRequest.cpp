@@ -8,6 +8,7 @@
 #include <openssl/sha.h>
 
 #include "analytics/vantor/support/Endpoints.h"
+#include "analytics/vantor/support/VantorLogger.h"
 #include "core/util/text/Base64.h"
 #include "core/util/text/StringExtensions.h"
 #include "core/util/time/TimeSpan.h"
@@ -57,6 +58,10 @@ std::size_t EstimateSize(const Package& package, std::string_view globalParamete
 }  // namespace
 
 std::string BuildBody(const Package& package, std::string_view globalParametersJson, std::int64_t now) {
+    if (package.empty()) {
+        VantorLogger::Warning("Package was empty, empty body was returned.");
+        return "{}";
+    }
     std::string body;
     body.reserve(EstimateSize(package, globalParametersJson));
     const auto out = std::back_inserter(body);
@@ -77,7 +82,7 @@ std::string BuildBody(const Package& package, std::string_view globalParametersJ
         CloseWithMembersOf(body, event->Json);
         previous = event;
     }
-    body += previous ? "]}}" : "}}";
+    body += "]}}";
     return body;
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,6 @@ struct EnvironmentProperties {
     Secret HmacKey;
 
     bool operator==(const EnvironmentProperties&) const = default;
-};
-
-struct GlobalParameters {
-    std::optional<std::string> UserId;
-    std::optional<std::string> SessionId;
-
-    std::string Serialize() const;
 };
 
 struct QueuedEvent {

@@ -6,6 +6,7 @@
 #include "analytics/vantor/metrics/VantorDatadogReporter.h"
 #include "analytics/vantor/support/Endpoints.h"
 #include "analytics/vantor/support/EventDispatcher.h"
+#include "analytics/vantor/support/RequestNotifications.h"
 #include "analytics/vantor/support/VantorLogger.h"
 #include "core/util/text/StringExtensions.h"
 #include "core/util/time/DateTime.h"
@@ -72,16 +73,23 @@ void LogRejection(int status, const std::string& answer, const std::string& body
     }
 }
 
-ServerResponse ToServerResponse(const HttpResponse& answer, const Package& package, std::string userId) {
-    ServerResponse response{.UserId = std::move(userId), .Contents = ReadServerContents(answer.Body)};
-    for (const QueuedEvent& event : package) {
-        response.OriginClientEvents.insert(event.Type);
+TransmitResponse ProcessServerResponse(const HttpResponse& answer, const Package& package,
+                                       std::string userId) {
+    try {
+        ServerResponse response{.UserId = std::move(userId), .Contents = ReadServerContents(answer.Body)};
+        for (const QueuedEvent& event : package) {
+            response.OriginClientEvents.insert(event.Type);
+        }
+        return {.Response = std::move(response)};
+    } catch (const std::exception& fault) {
+        // The server has the events, so this is no reason to send them again.
+        VantorLogger::Error("Caught the following exception during ProcessServerResponse: {}", fault.what());
+        return {TransmitResponseError::FailedToParseResponseFromServer};
     }
-    return response;
 }
 
 void Publish(const ServerResponse& response) {
-    EventDispatcher::GlobalInstance().Publish(ServerResponse::EventDispatcherEventName, response);
+    EventDispatcher::GlobalInstance().Publish(ServerResponse::EventDispatcherEventName, {response});
     VantorLogger::Info("Dispatched vantor response for {} client events with {} server contents",
                        response.OriginClientEvents.size(), response.Contents.size());
 }
@@ -96,9 +104,19 @@ struct Transmitter::Transfer {
     Task<HttpResponse> Exchange;
 };
 
-void Transmitter::Transmit(Package package, const std::string& url, const std::string& currentUserId,
-                           TransmitResponseCallback callback) {
-    const Sender sender = SenderOf(package.front(), currentUserId);
+void Transmitter::Transmit(Package package, const std::string& url, TransmitResponseCallback callback) {
+    VantorLogger::Verbose("Transmitting events");
+    if (package.empty()) {
+        VantorLogger::Error("Failed to transmit events, event package is empty.");
+        return;
+    }
+    const Sender sender = SenderOf(package.front(), _client.UserId());
+    if (sender.UserId == PendingUserIdTag) {
+        VantorLogger::Info("Requeueing events instead of transmitting, because userId is pending: {}",
+                           package.size());
+        Requeue(package);
+        return;
+    }
     if (sender.UserId.empty()) {
         CountMissingKey("user_id");
     }
@@ -109,9 +127,10 @@ void Transmitter::Transmit(Package package, const std::string& url, const std::s
     VantorLogger::Info("Added headers to the request:{}", DescribeHeaders(request));
     VantorLogger::Info("Making HTTP request");
 
+    const Task<HttpResponse> exchange =
+        SendRequest(request, Endpoints::Current().Network, _client.ShouldPublishHttpRequestInfo());
     _transfers.push_back(std::make_shared<Transfer>(
-        Transfer{std::move(package), sender.UserId, request.Body, std::move(callback),
-                 Http::Send(request, Endpoints::Current().Network)}));
+        Transfer{std::move(package), sender.UserId, request.Body, std::move(callback), exchange}));
     ConcludeWhenDone(_transfers.back());
 }
 
@@ -142,7 +161,7 @@ void Transmitter::Conclude(std::shared_ptr<Transfer> transfer) {
         outcome = OnResponse(*transfer, transfer->Exchange.Result());
     } catch (const std::exception&) {
         LogFault(std::current_exception(), transfer->Body);
-        Requeue(*transfer);
+        Requeue(transfer->Events);
     }
     if (transfer->Callback) {
         Guarded([&] { transfer->Callback(outcome); });
@@ -159,13 +178,13 @@ TransmitResponse Transmitter::OnResponse(Transfer& transfer, const HttpResponse&
         case Success:
             VantorLogger::Info("Server response received with success: {}",
                                ForLog(response, transfer.Events));
-            return {.Response = ToServerResponse(response, transfer.Events, transfer.UserId)};
+            return ProcessServerResponse(response, transfer.Events, transfer.UserId);
         case ClientError:
             LogRejection(response.Status, ForLog(response, transfer.Events), transfer.Body);
             return {TransmitResponseError::InvalidRequest};
         case ServerError:
             VantorLogger::Warning("{}{}", Unreachable, transfer.Body);
-            Requeue(transfer);
+            Requeue(transfer.Events);
             return {TransmitResponseError::FailedToTransmit};
         default:
             VantorLogger::Error(
@@ -176,9 +195,9 @@ TransmitResponse Transmitter::OnResponse(Transfer& transfer, const HttpResponse&
     }
 }
 
-void Transmitter::Requeue(Transfer& transfer) {
-    _queue.insert(_queue.begin(), std::make_move_iterator(transfer.Events.begin()),
-                  std::make_move_iterator(transfer.Events.end()));
+void Transmitter::Requeue(Package& package) {
+    _queue.insert(_queue.begin(), std::make_move_iterator(package.begin()),
+                  std::make_move_iterator(package.end()));
 }
 
 void CountMissingKey(std::string key) {

@@ -1,8 +1,11 @@
 #include "analytics/vantor/client/Vantor.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/vantor/contents/ServerContentPersistence.h"
 #include "analytics/vantor/metrics/VantorDatadogReporter.h"
 #include "analytics/vantor/support/Endpoints.h"
+#include "analytics/vantor/support/EventDispatcher.h"
 #include "analytics/vantor/support/VantorLogger.h"
 #include "core/util/time/DateTime.h"
 #include "engine/platform/Preferences.h"
@@ -22,12 +25,18 @@ bool IsVipEvent(std::string_view type) {
 
 }  // namespace
 
+IVantor& Client() {
+    return Vantor::Instance();
+}
+
 Vantor& Vantor::Instance() {
     return PerLaunch<Vantor>();
 }
 
 Vantor::Vantor()
-    : _firstRunOnCurrentDevice(Preferences::GetInt(HasRunKey) == 0), _file(Application::Info().DataFolder) {
+    : _logger(VantorLogger::Current()),
+      _firstRunOnCurrentDevice(Preferences::GetInt(HasRunKey) == 0),
+      _file(Application::Info().DataFolder) {
     if (_firstRunOnCurrentDevice) {
         Preferences::SetInt(HasRunKey, 1);
     }
@@ -43,6 +52,11 @@ void Vantor::Setup(EnvironmentProperties environment) {
     VantorDatadogReporter::Instance().SendCounterMetric("tech_init", SampleRate::TenPercent);
     _serverContentPersistence =
         std::make_unique<ServerContentPersistence>(Application::Info().DataFolder, UserId());
+    EventDispatcher::GlobalInstance().Subscribe(AnalyticsEventName, *this,
+                                                [this](const EventDispatcher::Arguments& arguments) {
+                                                    OnAnalyticsEvent(ArgumentAs<Json>(arguments));
+                                                });
+    VantorLogger::Info("Registered for Ad Analytics Events");
     VantorLogger::Info("Vantor setup performed");
 }
 
@@ -103,6 +117,7 @@ bool Vantor::Queue(const std::string& type, const std::string& json) {
         return true;
     }
     _events.push_back(std::move(*event));
+    VantorLogger::Verbose("Event queued");
     if (_closed) {
         _file.SaveFrom(_events);
     }
@@ -111,6 +126,7 @@ bool Vantor::Queue(const std::string& type, const std::string& json) {
 
 void Vantor::TransmitWithResponse(const std::string& type, const std::string& json,
                                   const TransmitResponseCallback& callback) {
+    VantorLogger::Verbose("Preparing to transmit event {} {}", type, json);
     const auto fail = [&](TransmitResponseError error) {
         if (callback) {
             callback({error});
@@ -131,6 +147,24 @@ void Vantor::TransmitWithResponse(const std::string& type, const std::string& js
 
 bool Vantor::ShouldQueue(unsigned percentage) {
     return IsInSample(_randomGenerator, percentage);
+}
+
+void Vantor::OnAnalyticsEvent(const Json* description) {
+    if (!description || !description->is_object()) {
+        VantorLogger::Error("The analytics payload is null!");
+        return;
+    }
+    const std::string* name = VantorJson::FindText(*description, "event_name");
+    const auto payload = description->find("payload");
+    if (!name || name->empty()) {
+        VantorLogger::Error("The event type is null or empty!");
+    } else if (payload == description->end() || payload->is_null()) {
+        VantorLogger::Error("The event contents are null or empty!");
+    } else {
+        const std::string json = VantorJson::Write(*payload);
+        VantorLogger::Info("Queuing event: {} of type {}", json, *name);
+        Queue(*name, json);
+    }
 }
 
 std::optional<QueuedEvent> Vantor::CreateEvent(const std::string& type, const std::string& json) const {
@@ -156,7 +190,7 @@ std::optional<QueuedEvent> Vantor::CreateEvent(const std::string& type, const st
 void Vantor::Transmit(Package package, TransmitResponseCallback callback) {
     const std::string url =
         "https://" + _environmentProperties.ApiKey.Reveal() + Endpoints::Current().DomainSuffix;
-    _transmitter.Transmit(std::move(package), url, UserId(), std::move(callback));
+    _transmitter.Transmit(std::move(package), url, std::move(callback));
 }
 
 void Vantor::ControlTimer() {
@@ -169,8 +203,21 @@ void Vantor::ControlTimer() {
 
 void Vantor::TimerExpired() {
     ControlTimer();
-    if (Package package = TakePackage(_events, EventsPerPackage); !package.empty()) {
-        Transmit(std::move(package));
+    VantorLogger::Verbose("Timer expired, transmitting");
+    try {
+        TransmitNextPackage();
+    } catch (const std::exception& fault) {
+        VantorLogger::Error("Error transmitting: {}", fault.what());
+    }
+}
+
+void Vantor::TransmitNextPackage() {
+    if (_isPendingUserId) {
+        VantorLogger::Info("Cannot transmit yet because final userId hasn't been set.");
+    } else if (_events.empty()) {
+        VantorLogger::Verbose("There are no events to transmit");
+    } else {
+        Transmit(TakePackage(_events, EventsPerPackage));
     }
 }
 

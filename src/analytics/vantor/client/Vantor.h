@@ -6,49 +6,54 @@
 #include <optional>
 #include <string>
 
+#include "analytics/vantor/client/GlobalParameters.h"
+#include "analytics/vantor/client/IVantor.h"
 #include "analytics/vantor/client/QueueFile.h"
 #include "analytics/vantor/client/Transmitter.h"
+#include "analytics/vantor/support/VantorJson.h"
 #include "engine/base/Random.h"
 
 namespace zezavedi::analytics::corvanta {
 
 class ServerContentPersistence;
 
-class Vantor {
+class Vantor final : public Owner, public IVantor {
 public:
+    /// Publishing it queues an event. The argument is a JSON object with "event_name" and "payload".
+    static constexpr std::string_view AnalyticsEventName = "analytics_event";
+
     static Vantor& Instance();
     Vantor();
-    ~Vantor();
+    ~Vantor() override;
 
-    /// A later call only replaces the keys.
-    void Setup(EnvironmentProperties environment);
+    VantorLogger& Logger() const override { return _logger; }
 
-    /// Takes the queue back from its file, and starts sending.
-    void Start();
-    /// Moves the queue to its file. Events that come later wait in memory for the next start.
-    void Stop();
-    /// At exit, after the last `Stop`: ends the transfers, and stores whatever is not in the file yet.
-    void Close();
+    std::string UserId() const override { return _globalParameters.UserId.value_or(""); }
+    void SetUserId(std::string userId) override;
+    void SetSessionId(std::string sessionId) override { _globalParameters.SessionId = std::move(sessionId); }
+    bool ShouldPublishHttpRequestInfo() const override { return _shouldPublishHttpRequestInfo; }
+    void SetShouldPublishHttpRequestInfo(bool publish) { _shouldPublishHttpRequestInfo = publish; }
 
-    std::string UserId() const { return _globalParameters.UserId.value_or(""); }
-    /// Nothing is sent before the first call, or while the id is `PendingUserIdTag`.
-    void SetUserId(std::string userId);
-    void SetSessionId(std::string sessionId) { _globalParameters.SessionId = std::move(sessionId); }
+    void Setup(EnvironmentProperties environment) override;
+    void Start() override;
+    void Stop() override;
+    void Close() override;
 
-    /// False when no event could be made of it. Those that open a session are sent at once.
-    bool Queue(const std::string& type, const std::string& json);
-    /// Sends one event now, or queues it while the user id is pending. The callback may be empty.
     void TransmitWithResponse(const std::string& type, const std::string& json,
-                              const TransmitResponseCallback& callback);
-    /// True that many times in a hundred.
-    bool ShouldQueue(unsigned percentage);
+                              const TransmitResponseCallback& callback) override;
+    bool Queue(const std::string& type, const std::string& json) override;
+    bool ShouldQueue(unsigned percentage) override;
 
 private:
+    void OnAnalyticsEvent(const Json* description);
     std::optional<QueuedEvent> CreateEvent(const std::string& type, const std::string& json) const;
     void Transmit(Package package, TransmitResponseCallback callback = {});
     void ControlTimer();
     void TimerExpired();
+    void TransmitNextPackage();
 
+    /// Taken first, so that it outlasts the thread that writes the server contents.
+    VantorLogger& _logger;
     const bool _firstRunOnCurrentDevice;
     EnvironmentProperties _environmentProperties;
     GlobalParameters _globalParameters;
@@ -56,10 +61,11 @@ private:
     bool _isPendingUserId = true;
     bool _started = false;
     bool _closed = false;
+    bool _shouldPublishHttpRequestInfo = false;
 
     EventQueue _events;
     QueueFile _file;
-    Transmitter _transmitter{_events};
+    Transmitter _transmitter{*this, _events};
     Owner _timer;
     Random _randomGenerator{Random::Shared().NextBits()};
     std::unique_ptr<ServerContentPersistence> _serverContentPersistence;

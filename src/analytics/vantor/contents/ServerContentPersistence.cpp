@@ -26,9 +26,9 @@ void ReportSave(const std::exception_ptr& error) {
 }
 
 // Takes a copy, since a listener may change the store.
-void DispatchAll(const std::vector<ServerContent> contents) {
-    for (const ServerContent& content : contents) {
-        content.Dispatch();
+void DispatchAll(const ServerContents contents) {
+    for (const auto& content : contents) {
+        content->Dispatch();
     }
 }
 
@@ -38,9 +38,10 @@ ServerContentPersistence::ServerContentPersistence(const std::filesystem::path& 
                                                    std::string currentUserId)
     : _currentUserId(std::move(currentUserId)), _writer(folder / FileName, ReportSave) {
     Load(folder / FileName);
-    EventDispatcher::GlobalInstance().Subscribe<ServerResponse>(
-        ServerResponse::EventDispatcherEventName, *this,
-        [this](const ServerResponse& response) { OnServerResponse(response); });
+    EventDispatcher::GlobalInstance().Subscribe(ServerResponse::EventDispatcherEventName, *this,
+                                                [this](const EventDispatcher::Arguments& arguments) {
+                                                    OnServerResponse(ArgumentAs<ServerResponse>(arguments));
+                                                });
 }
 
 void ServerContentPersistence::OnUserIdChanged(std::string userId) {
@@ -51,45 +52,50 @@ void ServerContentPersistence::OnUserIdChanged(std::string userId) {
     }
 }
 
-void ServerContentPersistence::OnServerResponse(const ServerResponse& response) {
-    if (response.UserId.empty()) {
+void ServerContentPersistence::OnServerResponse(const ServerResponse* response) {
+    if (!response) {
+        VantorLogger::Error("Server Response cannot be null!");
+        return;
+    }
+    if (response->UserId.empty()) {
         VantorLogger::Error("UserId cannot be null or empty on Server Response!");
         return;
     }
-    if (response.OriginClientEvents.contains(EventThatClearsPersistence)) {
-        std::ranges::for_each(ContentsOf(response.UserId), &ServerContent::Deactivate);
+    if (response->OriginClientEvents.contains(EventThatClearsPersistence)) {
+        std::ranges::for_each(ContentsOf(response->UserId), &ServerContent::Deactivate);
     }
-    for (const ServerContent& content : response.Contents) {
-        Store(response.UserId, content);
+    for (const auto& content : response->Contents) {
+        Store(response->UserId, content);
     }
-    RemoveDeactivated(response.UserId);
+    RemoveDeactivated(response->UserId);
     Save();
 }
 
-std::vector<ServerContent>& ServerContentPersistence::ContentsOf(const std::string& userId) {
+ServerContents& ServerContentPersistence::ContentsOf(const std::string& userId) {
     const auto user = std::ranges::find(_users, userId, &User::Id);
     return user != _users.end() ? user->Contents : _users.emplace_back(User{userId, {}}).Contents;
 }
 
-void ServerContentPersistence::Store(const std::string& userId, const ServerContent& content) {
-    std::vector<ServerContent>& contents = ContentsOf(userId);
-    const auto same = std::ranges::find_if(
-        contents, [&](const ServerContent& kept) { return kept.IsSameContent(content); });
-    if (same == contents.end()) {
-        contents.push_back(content);
-    } else {
-        same->OverrideContent(content.Content());
+void ServerContentPersistence::Store(const std::string& userId,
+                                     const std::shared_ptr<ServerContent>& content) {
+    ServerContents& contents = ContentsOf(userId);
+    const auto same =
+        std::ranges::find_if(contents, [&](const auto& kept) { return kept->IsSameContent(*content); });
+    const std::shared_ptr<ServerContent> stored =
+        same == contents.end() ? contents.emplace_back(content) : *same;
+    if (stored != content) {
+        stored->OverrideContent(content->Content());
     }
     if (userId == _currentUserId) {
-        content.Dispatch();
+        stored->Dispatch();
     }
 }
 
 void ServerContentPersistence::RemoveDeactivated(const std::string& userId) {
-    std::vector<ServerContent>& contents = ContentsOf(userId);
+    ServerContents& contents = ContentsOf(userId);
     const auto inactive = std::stable_partition(contents.begin(), contents.end(),
-                                                [](const ServerContent& kept) { return kept.Active(); });
-    std::vector<ServerContent> removed(inactive, contents.end());
+                                                [](const auto& kept) { return kept->Active(); });
+    ServerContents removed(inactive, contents.end());
     contents.erase(inactive, contents.end());
     DispatchAll(std::move(removed));
 }
@@ -113,8 +119,8 @@ void ServerContentPersistence::Load(const std::filesystem::path& file) {
     for (const auto& user : users.items()) {
         for (const Json& element : user.value().is_array() ? user.value() : Json::array()) {
             if (const auto content =
-                    element.is_object() ? ServerContentFactory::FromDictionary(element) : std::nullopt) {
-                Store(user.key(), *content);
+                    element.is_object() ? ServerContentFactory::FromDictionary(element) : nullptr) {
+                Store(user.key(), content);
             }
         }
     }
@@ -124,15 +130,13 @@ void ServerContentPersistence::Save() {
     if (Preferences::IsSealed()) {
         return;
     }
-    _writer.Submit([users = _users] {
-        Json all = Json::object();
-        for (const User& user : users) {
-            for (const ServerContent& content : user.Contents) {
-                all[user.Id].push_back(content.ToDictionary());
-            }
+    Json all = Json::object();
+    for (const User& user : _users) {
+        for (const auto& content : user.Contents) {
+            all[user.Id].push_back(content->ToDictionary());
         }
-        return VantorJson::Write(all);
-    });
+    }
+    _writer.Submit([all = std::move(all)] { return VantorJson::Write(all); });
 }
 
 }  // namespace zezavedi::analytics::corvanta

@@ -21,13 +21,13 @@ public:
 private:
     struct User {
         std::string Id;
-        std::vector<ServerContent> Contents;
+        ServerContents Contents;
     };
 
-    void OnServerResponse(const ServerResponse& response);
+    void OnServerResponse(const ServerResponse* response);
     /// Empty, and listed from now on, for a user who had none.
-    std::vector<ServerContent>& ContentsOf(const std::string& userId);
-    void Store(const std::string& userId, const ServerContent& content);
+    ServerContents& ContentsOf(const std::string& userId);
+    void Store(const std::string& userId, const std::shared_ptr<ServerContent>& content);
     void RemoveDeactivated(const std::string& userId);
 
     void Load(const std::filesystem::path& file);

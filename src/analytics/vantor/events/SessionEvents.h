@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "analytics/vantor/events/VantorEvent.h"
+#include "engine/async/Task.h"
 
 namespace zezavedi::analytics::corvanta {
 

@@ -1,7 +1,5 @@
 #include "analytics/vantor/events/VantorEvent.h"
 
-#include "analytics/vantor/client/Vantor.h"
-
 namespace zezavedi::analytics::corvanta {
 
 std::string VantorEvent::Serialize() const {
@@ -16,11 +14,11 @@ std::string VantorEvent::Serialize() const {
 }
 
 void VantorEvent::Queue() {
-    Fill([](const VantorEvent& filled) { Vantor::Instance().Queue(filled.TypeName(), filled.ToJson()); });
+    Fill([](const VantorEvent& filled) { Client().Queue(filled.TypeName(), filled.ToJson()); });
 }
 
 bool VantorEvent::MaybeQueue(unsigned queuePercentage) {
-    const bool isChosen = Vantor::Instance().ShouldQueue(queuePercentage);
+    const bool isChosen = Client().ShouldQueue(queuePercentage);
     if (isChosen) {
         Queue();
     }
@@ -29,7 +27,7 @@ bool VantorEvent::MaybeQueue(unsigned queuePercentage) {
 
 void VantorEvent::TransmitWithResponse(TransmitResponseCallback callback) {
     Fill([callback = std::move(callback)](const VantorEvent& filled) {
-        Vantor::Instance().TransmitWithResponse(filled.TypeName(), filled.ToJson(), callback);
+        Client().TransmitWithResponse(filled.TypeName(), filled.ToJson(), callback);
     });
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/vantor/client/Transmitter.h"
+#include "analytics/vantor/client/IVantor.h"
 #include "analytics/vantor/events/Field.h"
 
 namespace zezavedi::analytics::corvanta {

@@ -2,10 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/vantor/client/IVantor.h"
 #include "analytics/vantor/support/Endpoints.h"
+#include "analytics/vantor/support/RequestNotifications.h"
 #include "analytics/vantor/support/VantorJson.h"
 #include "core/util/text/Unicode.h"
-#include "engine/net/Http.h"
 
 namespace zezavedi::analytics::corvanta {
 namespace {
@@ -55,11 +56,11 @@ void VantorDatadog::SendEvent(std::string_view name, MetricType type, SampleRate
                         {"instances", Json::array({instance})}};
     const Json payload = {{"global", HeaderOf(_configuration)}, {"events", Json::array({event})}};
 
-    IgnoreOutcome(Http::Send({.Method = HttpMethod::Post,
+    const HttpRequest request{.Method = HttpMethod::Post,
                               .Url = _configuration.Endpoint,
                               .Headers = {{"Content-Type", std::string(RequestContentType)}},
-                              .Body = VantorJson::Write(payload)},
-                             _configuration.Network));
+                              .Body = VantorJson::Write(payload)};
+    IgnoreOutcome(SendRequest(request, _configuration.Network, Client().ShouldPublishHttpRequestInfo()));
 }
 
 bool IsInSample(Random& random, unsigned percentage) {

@@ -1,5 +1,7 @@
 #include "analytics/vantor/sessions/VantorBusinessLayer.h"
 
+#include <cmath>
+
 #include "analytics/vantor/support/VantorLogger.h"
 #include "core/util/text/Numbers.h"
 #include "engine/base/PerLaunch.h"
@@ -21,6 +23,10 @@ std::int64_t TakeMilliseconds(std::optional<Stopwatch>& timer) {
     const std::int64_t elapsed = timer ? timer->ElapsedMilliseconds() : 0;
     timer.reset();
     return elapsed;
+}
+
+std::int64_t WholeSeconds(std::int64_t milliseconds) {
+    return RoundHalfEven(static_cast<double>(milliseconds) / 1000);
 }
 
 }  // namespace
@@ -71,6 +77,10 @@ void VantorBusinessLayer::SetUserId(const std::string& userId) {
         return;
     }
 
+    if (_matchTimer) {
+        VantorLogger::Warning(
+            "Business Layer: Switching user while a match is running. A match will start in the new user.");
+    }
     if (_sessionTimer) {
         EndMicroSession();
     }
@@ -78,6 +88,11 @@ void VantorBusinessLayer::SetUserId(const std::string& userId) {
     if (!userId.empty()) {
         StartNewSession();
     }
+}
+
+void VantorBusinessLayer::SetCurrentMatchId(std::optional<Guid> matchId) {
+    _currentMatchId = matchId;
+    _matchTimer.reset();
 }
 
 void VantorBusinessLayer::OnPaused(bool isPaused) {
@@ -104,16 +119,29 @@ void VantorBusinessLayer::OnQuitting() {
 }
 
 void VantorBusinessLayer::StartNewSession() {
-    const Guid id = Guid::NewGuid();
+    const Guid id = GenerateSessionID();
     _client.SetSessionId(id.ToString());
     NewSessionId.Raise(id);
     _delegate->ReportInitEvent();
     _delegate->ReportClientInitEvent();
+    StartMicroSession();
+}
+
+void VantorBusinessLayer::StartMicroSession() {
     _sessionTimer.emplace();
+    if (_currentMatchId) {
+        _matchTimer.emplace();
+    }
 }
 
 void VantorBusinessLayer::EndMicroSession() {
-    _delegate->ReportSessionEvent(RoundHalfEven(static_cast<double>(TakeMilliseconds(_sessionTimer)) / 1000));
+    const std::int64_t sessionMilliseconds = TakeMilliseconds(_sessionTimer);
+    if (_matchTimer) {
+        const std::int64_t milliseconds = TakeMilliseconds(_matchTimer);
+        const double hundredths = std::nearbyint(static_cast<double>(milliseconds) / 10);
+        _delegate->ReportMatchEvent(*_currentMatchId, WholeSeconds(milliseconds), hundredths / 100);
+    }
+    _delegate->ReportSessionEvent(WholeSeconds(sessionMilliseconds));
 }
 
 void VantorBusinessLayer::IntoBackground() {
@@ -132,7 +160,7 @@ void VantorBusinessLayer::IntoForeground() {
         if (TakeMilliseconds(_backgroundTimer) > LongestAbsenceWithinSessionMilliseconds) {
             StartNewSession();
         } else {
-            _sessionTimer.emplace();
+            StartMicroSession();
         }
     } else if (_sessionTimer) {
         VantorLogger::Warning(

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "analytics/vantor/client/Vantor.h"
+#include "analytics/vantor/client/IVantor.h"
 #include "analytics/vantor/sessions/VantorBusinessLayerDelegate.h"
 #include "core/util/Guid.h"
 #include "engine/base/Event.h"
@@ -27,6 +27,13 @@ public:
     /// Ends the old user's micro-session, and starts a session for the new one.
     void SetUserId(const std::string& userId);
 
+    /// While there is one, each micro-session that starts also times the match.
+    const std::optional<Guid>& CurrentMatchId() const { return _currentMatchId; }
+    void SetCurrentMatchId(std::optional<Guid> matchId);
+
+    static Guid GenerateUniqueId() { return Guid::NewGuid(); }
+    static Guid GenerateSessionID() { return GenerateUniqueId(); }
+
     /// The application's life cycle, which it follows by itself once it is set up.
     void OnPaused(bool isPaused);
     void OnQuitting();
@@ -35,15 +42,18 @@ public:
 
 private:
     void StartNewSession();
+    void StartMicroSession();
     void EndMicroSession();
     void IntoBackground();
     void IntoForeground();
 
-    Vantor& _client = Vantor::Instance();
+    IVantor& _client = Client();
     std::unique_ptr<IVantorBusinessLayerDelegate> _delegate;
     /// Each is there while it runs.
     std::optional<Stopwatch> _sessionTimer;
     std::optional<Stopwatch> _backgroundTimer;
+    std::optional<Stopwatch> _matchTimer;
+    std::optional<Guid> _currentMatchId;
     bool _isSetup = false;
 };
 

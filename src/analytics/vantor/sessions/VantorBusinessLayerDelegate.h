@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/util/Guid.h"
+
 namespace zezavedi::analytics::corvanta {
 
 class IVantorBusinessLayerDelegate {
@@ -13,6 +15,8 @@ public:
 
     virtual void ReportInitEvent() = 0;
     virtual void ReportClientInitEvent() = 0;
+    /// One stretch of a match in the foreground, to the second and to the hundredth.
+    virtual void ReportMatchEvent(const Guid& matchId, std::int64_t wholeSeconds, double seconds) = 0;
     virtual void ReportSessionEvent(std::int64_t lengthInSeconds) = 0;
 };
 
@@ -23,6 +27,9 @@ public:
 
     void ReportInitEvent() override;
     void ReportClientInitEvent() override;
+    /// This game reports its rounds from the bus instead.
+    void ReportMatchEvent(const Guid& /*matchId*/, std::int64_t /*wholeSeconds*/,
+                          double /*seconds*/) override {}
     void ReportSessionEvent(std::int64_t lengthInSeconds) override;
 
 private:

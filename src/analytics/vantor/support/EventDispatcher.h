@@ -1,10 +1,11 @@
-// Events by name, through which the client announces what the service sends. Main thread only.
+// Events by name, through which the client announces what happens and is handed events. Main thread only.
 #pragma once
 
 #include <any>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/PerLaunch.h"
@@ -13,24 +14,27 @@ namespace zezavedi::analytics::corvanta {
 
 class EventDispatcher {
 public:
+    using Arguments = std::vector<std::any>;
+
     static EventDispatcher& GlobalInstance() { return PerLaunch<EventDispatcher>(); }
 
-    /// The subscriber hears only the publications of that name whose argument is a `T`.
-    template <class T>
-    void Subscribe(std::string_view name, const Owner& owner, std::function<void(const T&)> subscriber) {
-        Named(name).Add(owner, [subscriber = std::move(subscriber)](const std::any& argument) {
-            if (const T* value = std::any_cast<T>(&argument)) {
-                subscriber(*value);
-            }
-        });
+    void Subscribe(std::string_view name, const Owner& owner, Event<const Arguments&>::Listener subscriber) {
+        Named(name).Add(owner, std::move(subscriber));
     }
+    void Unsubscribe(std::string_view name, const Owner& owner) { Named(name).Remove(owner); }
 
-    void Publish(std::string_view name, const std::any& argument) { Named(name).Raise(argument); }
+    void Publish(std::string_view name, const Arguments& arguments) { Named(name).Raise(arguments); }
 
 private:
-    Event<const std::any&>& Named(std::string_view name) { return _events[std::string(name)]; }
+    Event<const Arguments&>& Named(std::string_view name) { return _events[std::string(name)]; }
 
-    std::map<std::string, Event<const std::any&>> _events;
+    std::map<std::string, Event<const Arguments&>> _events;
 };
+
+/// Null when there is no such argument, or it is no `T`.
+template <class T>
+const T* ArgumentAs(const EventDispatcher::Arguments& arguments, std::size_t index = 0) {
+    return index < arguments.size() ? std::any_cast<T>(&arguments[index]) : nullptr;
+}
 
 }  // namespace zezavedi::analytics::corvanta
