@@ -1,3 +1,4 @@
+#include "core/bus/IMediator.h"
 #include "core/config/CoreConfiguration.h"
 #include "core/description/Secret.h"
 #include "debug/DebugPages.h"
@@ -29,6 +30,9 @@ struct SampleConfiguration : AConfigurationScriptable {
 };
 ZZ_RECORD(SampleConfiguration, (), (Server, Missing, Spares, _isLive));
 
+struct Tick : IHistoryTracked {};
+ZZ_RECORD(Tick, (IHistoryTracked), ());
+
 class DebugPagesTest : public ModuleTest {
 protected:
     DebugPagesTest() {
@@ -47,6 +51,29 @@ protected:
 
     Ui User{TheEngine};
 };
+
+TEST_F(DebugPagesTest, ALongHistoryIsSetOverSeveralFramesAndShrinksAtOnce) {
+    const PageTester page(DeclareMediatorDebugPage());
+    const auto shown = [&page] {
+        std::vector<std::string> pieces;
+        for (const Label* label : page.Find<TextControl>("All Data").Object().GetAllInChildren<Label>()) {
+            pieces.push_back(label->Text());
+        }
+        return fmt::to_string(fmt::join(pieces.begin() + 1, pieces.end(), "\n"));
+    };
+    for (int count = 0; count < 1000; ++count) {
+        Bus().Send(Tick());
+    }
+    page.Refresh();
+    RunFrames();
+    EXPECT_LT(shown().size(), page.RichValue("All Data").size() / 2);
+    Advance(0.5);
+    EXPECT_EQ(shown(), page.RichValue("All Data"));
+
+    page.Type("Search for event name", "nothing");
+    page.Refresh();
+    EXPECT_EQ(shown(), "");
+}
 
 TEST_F(DebugPagesTest, ConfigurationsAreListedLevelByLevelWithSecretsMasked) {
     const PageTester page(DeclareConfigurationsDebugPage());

@@ -22,6 +22,7 @@
 #include "debug/menu/DebugMenuPage.h"
 #include "debug/menu/DebugMenuSystem.h"
 #include "engine/graphics/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
@@ -72,10 +73,11 @@ public:
 
     /// The value of the text or long text with this label, which may be empty.
     std::string Value(std::string_view label, std::size_t skip = 0) const {
-        return Find<TextControl>(label, skip).ValueText().PlainText();
+        const TextControl& control = Find<TextControl>(label, skip);
+        return ParseText(control.Value(), control.ValueText().Style()).Plain();
     }
     std::string RichValue(std::string_view label, std::size_t skip = 0) const {
-        return Find<TextControl>(label, skip).ValueText().Text();
+        return Find<TextControl>(label, skip).Value();
     }
     Color State(std::string_view label) const { return Find<StateControl>(label).State(); }
 

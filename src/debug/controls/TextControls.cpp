@@ -58,6 +58,10 @@ Label& TextControl::ValueText() const {
     return *_valueText;
 }
 
+const std::string& TextControl::Value() const {
+    return _valueText->Text();
+}
+
 void TextControl::SetValueText(const std::string& text) {
     _getValue = nullptr;
     ShowValue(text);
@@ -79,7 +83,7 @@ void TextControl::SetValueFont(const TextStyle& font) {
 }
 
 void TextControl::Refresh() {
-    ShowValue(_getValue ? _getValue() : _valueText->Text());
+    ShowValue(_getValue ? _getValue() : Value());
 }
 
 /// An empty part takes no room, nor does the empty line after a last line break. A control without a word is

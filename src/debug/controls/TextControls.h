@@ -20,6 +20,7 @@ public:
 
     Label& LabelText() const;
     Label& ValueText() const;
+    virtual const std::string& Value() const;
 
     /// From now on the value is fixed.
     void SetValueText(const std::string& text);
@@ -35,9 +36,9 @@ protected:
 
     TextControl(SceneObject& object, ValuePlace place);
 
-private:
-    void ShowValue(const std::string& text);
+    virtual void ShowValue(const std::string& text);
 
+private:
     Ref<Label> _labelText;
     Ref<Label> _valueText;
     TextGetter _getValue;

@@ -4,6 +4,7 @@
 
 #include "core/bus/IMediator.h"
 #include "core/util/text/ColorUtilities.h"
+#include "debug/history/HistoryTextControl.h"
 
 namespace zezavedi {
 
@@ -26,8 +27,16 @@ void HistoryPage::AddFormatterControls() {
         "Search for event name");
 }
 
-TextControl& HistoryPage::AddHistoryOf(const TypeInfo& family, const std::string& label) {
-    return AddLongText(label, [this, &family] {
+void HistoryPage::AddWholeHistory(const std::string& label) {
+    Add<HistoryTextControl>(label).Setup(label, [this] {
+        std::string text;
+        Formatter.AppendAllMediatorData(text);
+        return text;
+    });
+}
+
+void HistoryPage::AddHistoryOf(const TypeInfo& family, const std::string& label) {
+    Add<HistoryTextControl>(label).Setup(label, [this, &family] {
         std::string text;
         Formatter.AppendData(family, text);
         return text;

@@ -16,16 +16,18 @@ protected:
     void ShowIfDataWillBeCleared();
     /// Adds the formatter's three toggles and its search field.
     void AddFormatterControls();
-    /// Adds a long text of the recorded messages that are a `T`.
+    /// Adds a long text of all the recorded messages.
+    void AddWholeHistory(const std::string& label);
+    /// The same for those that are a `T`.
     template <class T>
-    TextControl& AddHistoryOf(const std::string& label) {
-        return AddHistoryOf(TypeOf<T>(), label);
+    void AddHistoryOf(const std::string& label) {
+        AddHistoryOf(TypeOf<T>(), label);
     }
 
     MediatorDataFormatter Formatter;
 
 private:
-    TextControl& AddHistoryOf(const TypeInfo& family, const std::string& label);
+    void AddHistoryOf(const TypeInfo& family, const std::string& label);
 
     const IMediator& _history;
 };

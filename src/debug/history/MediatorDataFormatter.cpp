@@ -61,19 +61,6 @@ std::vector<Block> GroupByType(const std::vector<RecordedEvent>& events, const s
     return blocks;
 }
 
-std::vector<Block> GroupByTime(const std::vector<Block>& byType) {
-    std::vector<Block> blocks;
-    for (const Block& block : byType) {
-        for (const RecordedEvent& event : block.Events) {
-            blocks.push_back({block.Name, {event}});
-        }
-    }
-    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
-        return a.Events.front().Entry.Time < b.Events.front().Entry.Time;
-    });
-    return blocks;
-}
-
 void AppendDataLines(std::string& text, const RecordedEvent& event) {
     const void* message = event.Entry.Message.get();
     if (event.Type->Data) {
@@ -85,17 +72,48 @@ void AppendDataLines(std::string& text, const RecordedEvent& event) {
     }
 }
 
-void AppendBlock(std::string& text, const Block& block, const MediatorDataFormatter& settings) {
+std::string HeaderOf(const Block& block, const MediatorDataFormatter& settings) {
     const std::string name = FilterEventName(block.Name, settings.NameFilters);
-    text += settings.ShowAllExistingEvents ? "<b><color=green>" + name + "</color></b>\n"
-                                           : "<b>" + name + "</b>\n";
-    for (const RecordedEvent& event : block.Events) {
-        text += "-" + event.Entry.Time.ToString() + "\n";
-        if (settings.ShouldLogEventData) {
-            AppendDataLines(text, event);
+    return settings.ShowAllExistingEvents ? "<b><color=green>" + name + "</color></b>\n"
+                                          : "<b>" + name + "</b>\n";
+}
+
+void AppendEvent(std::string& text, const RecordedEvent& event, const MediatorDataFormatter& settings) {
+    text.append("-").append(event.Entry.Time.ToString()).push_back('\n');
+    if (settings.ShouldLogEventData) {
+        AppendDataLines(text, event);
+    }
+}
+
+std::string RenderByType(const std::vector<Block>& blocks, const MediatorDataFormatter& settings) {
+    std::string text;
+    for (const Block& block : blocks) {
+        text += HeaderOf(block, settings);
+        for (const RecordedEvent& event : block.Events) {
+            AppendEvent(text, event, settings);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+/// Messages of the same second stay in the order of their blocks.
+std::string RenderByTime(const std::vector<Block>& blocks, const MediatorDataFormatter& settings) {
+    std::map<TimeOnly, std::string> seconds;
+    for (const Block& block : blocks) {
+        const std::string header = HeaderOf(block, settings);
+        for (const RecordedEvent& event : block.Events) {
+            std::string& lines = seconds[event.Entry.Time];
+            lines += header;
+            AppendEvent(lines, event, settings);
+            lines += '\n';
         }
     }
-    text += '\n';
+    std::string text;
+    for (const auto& [time, lines] : seconds) {
+        text += lines;
+    }
+    return text;
 }
 
 }  // namespace
@@ -125,10 +143,7 @@ std::vector<RecordedEvent> MediatorDataFormatter::EventsOf(const TypeInfo* famil
 
 std::string MediatorDataFormatter::Render(const TypeInfo* family) const {
     const std::vector<Block> named = GroupByType(EventsOf(family), SearchFilter);
-    std::string text;
-    for (const Block& block : ShouldGroupByType ? named : GroupByTime(named)) {
-        AppendBlock(text, block, *this);
-    }
+    std::string text = ShouldGroupByType ? RenderByType(named, *this) : RenderByTime(named, *this);
     if (!ShowAllExistingEvents) {
         return text;
     }

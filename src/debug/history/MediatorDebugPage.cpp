@@ -15,13 +15,7 @@ private:
     void BuildPage() override {
         ShowIfDataWillBeCleared();
         AddFormatterControls();
-        AddLongText("All Data", [this] { return GetAllMediatorData(); });
-    }
-
-    std::string GetAllMediatorData() const {
-        std::string text;
-        Formatter.AppendAllMediatorData(text);
-        return text;
+        AddWholeHistory("All Data");
     }
 };
 ZZ_NAMED(MediatorDebugPage);

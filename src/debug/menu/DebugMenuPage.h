@@ -88,13 +88,7 @@ protected:
     CollapsibleControl& AddCollapsible(const std::string& customBtnText, bool openImmediately,
                                        const std::vector<Ref<Control>>& controls);
 
-    /// Controls are destroyed at the frame's end, so an action may remove the control that runs it.
-    void RemoveItem(const Ref<Control>& control);
-    void ClearPage();
-
-    DebugMenuSystem& MenuSystem;
-
-private:
+    /// Adds a control of any class, for the caller to set up.
     template <class T>
     T& Add(const std::string& name) {
         T& control = Control::Create<T>(PageContent());
@@ -102,6 +96,13 @@ private:
         return control;
     }
 
+    /// Controls are destroyed at the frame's end, so an action may remove the control that runs it.
+    void RemoveItem(const Ref<Control>& control);
+    void ClearPage();
+
+    DebugMenuSystem& MenuSystem;
+
+private:
     template <class Validation, class Callback>
     static InputControl::Acceptor Accepting(Validation validation, Callback onValueChanged) {
         return [=](std::string_view text) -> Action {
