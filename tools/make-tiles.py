@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the tiles, and the pip, shadow and flash of a tile on the table, into assets/pictures/tiles.
+"""Draws the tiles, and the pip, shadow, flash and sheen of a tile on the table, into assets/pictures/tiles.
 
 Lengths are hundredths of a world unit: a tile is 66 by 132. On the table a tile's picture turns with the tile,
 so it is lit evenly. Its thickness is part of the shadow, which always falls down and to the right.
@@ -28,15 +28,16 @@ def upright(grow, **paint):
     return slab(WIDTH / 2, LENGTH / 2, WIDTH, LENGTH, grow, **paint)
 
 
-def bevelled(rim, bevel, face):
-    return [radial("face", face, WIDTH / 2, LENGTH / 2, 84), upright(-0.7, fill=rim), upright(-1.5, fill=bevel[0]),
-            upright(-2.5, fill=bevel[1]), upright(-3.5, fill="url(#face)")]
+def blank():
+    """The dark rim keeps tiles apart where they touch."""
+    return [radial("face", ["#FFFEF8", "#FAF3E0", "#EDE0BF"], WIDTH / 2, LENGTH / 2, 84), upright(-0.3, fill="#76633C"),
+            upright(-1.3, fill="#DCCBA0"), upright(-2.5, fill="#FFFDF4"), upright(-3.7, fill="url(#face)")]
 
 
 def body():
     middle = LENGTH / 2
-    return [*bevelled("#A8946A", ["#E2D4AF", "#FFFDF4"], ["#FFFEF8", "#FAF3E0", "#EDE0BF"]),
-            stroke(f"M9 {middle}H{WIDTH - 9}", "#FFFFFF", 3.4, 0.9), stroke(f"M9 {middle}H{WIDTH - 9}", "#9C8759", 1.5),
+    return [*blank(),
+            stroke(f"M9 {middle}H{WIDTH - 9}", "#FFFFFF", 4, 0.9), stroke(f"M9 {middle}H{WIDTH - 9}", "#7E6A40", 1.9),
             radial("brass", ["#FFF3B8", "#E2AE38", "#8F6110"], WIDTH / 2, middle, 3.6),
             shape("circle", cx=WIDTH / 2, cy=middle, r=3.3, fill="url(#brass)")]
 
@@ -63,11 +64,20 @@ def fronts():
 
 
 def back():
-    x, y, gold = WIDTH / 2, LENGTH / 2, "#C9A552"
+    """Garnet enamel with a gold inlay, set into the ivory."""
+    x, y, gold = WIDTH / 2, LENGTH / 2, "#F3CE6B"
+
+    def lozenge(half_width, half_length, **paint):
+        return shape("path", d=f"M{x} {y - half_length}l{half_width} {half_length}l{-half_width} {half_length}"
+                               f"l{-half_width} {-half_length}z", **paint)
+
     save("tiles/tile_back", WIDTH, LENGTH,
-         [*bevelled("#A8946A", ["#E2D4AF", "#FFFDF4"], ["#FFFBEE", "#F5EBD0", "#E3D2A8"]),
-          upright(-9, fill="none", stroke=gold, stroke_width=1.6), pictures.sparkle(x, y, 17, gold),
-          pictures.sparkle(x, y - 36, 6, gold), pictures.sparkle(x, y + 36, 6, gold)])
+         [*blank(), radial("enamel", ["#C93A45", "#9A1F31", "#611022"], x - 6, y - 18, 86),
+          upright(-4.2, fill="#4A0B19"), upright(-5.2, fill="url(#enamel)"),
+          upright(-9.5, fill="none", stroke=gold, stroke_width=1.5, stroke_opacity=0.85),
+          lozenge(19, 32, fill="#4A0B19", fill_opacity=0.55, stroke=gold, stroke_width=1.8),
+          pictures.sparkle(x, y, 13, "#FFE9A3"), pictures.sparkle(x, y - 44, 6, gold),
+          pictures.sparkle(x, y + 44, 6, gold)])
 
 
 def shadow():
@@ -84,16 +94,23 @@ def shadow():
 
 
 def flash():
-    """A white halo around a tile, to be tinted."""
+    """A white halo to be tinted. It lies under the tile."""
     width, height = 130, 196
 
-    def ring(grow, stroke_width, opacity):
-        return slab(width / 2, height / 2, WIDTH, LENGTH, grow, fill="none", stroke="#FFFFFF",
-                    stroke_width=stroke_width, stroke_opacity=opacity)
+    def layer(grow, opacity):
+        return slab(width / 2, height / 2, WIDTH, LENGTH, grow, fill="#FFFFFF", opacity=opacity)
 
-    halo = [ring(reach / 2, reach, 0.075) for reach in range(30, 2, -2)]
     save("tiles/flash", width, height,
-         [*halo, slab(width / 2, height / 2, WIDTH, LENGTH, 0, fill="#FFFFFF", opacity=0.3), ring(1, 5, 1)])
+         [*(layer(grow, round(0.02 + 0.12 * (1 - grow / 31), 3)) for grow in range(30, 5, -2)), layer(5.5, 1)])
+
+
+def sheen():
+    """Light along the edges of a tinted tile, which would otherwise look flat."""
+    rings = [upright(-1 - reach / 2, fill="none", stroke="#FFFFFF", stroke_width=reach, stroke_opacity=0.11)
+             for reach in range(1, 9)]
+    save("tiles/sheen", WIDTH, LENGTH,
+         [radial("light", [("#FFFFFF", 0.24), ("#FFFFFF", 0.14), ("#FFFFFF", 0.04)], WIDTH / 2, LENGTH / 2, 70),
+          upright(-1, fill="url(#light)"), *rings])
 
 
 if __name__ == "__main__":
@@ -101,4 +118,5 @@ if __name__ == "__main__":
     back()
     shadow()
     flash()
+    sheen()
     save("tiles/pip", PIP_BOX, PIP_BOX, pip(PIP_BOX / 2, PIP_BOX / 2, "pip"))

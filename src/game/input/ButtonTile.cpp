@@ -35,11 +35,15 @@ ButtonTile& ButtonTile::Create(Tile& piece, SceneObject& parent, const Surroundi
     SceneObject& object = parent.AddChild("ButtonTile");
     object.SetSize(TileButtonSize);
     Image& face = object.Add<TileImage>(TextureManager::GetFaceById(piece.Id()));
-    return object.Add<ButtonTile>(piece, face, surroundings);
+    SceneObject& sheen = object.AddChild("Sheen");
+    sheen.SetActive(false);
+    sheen.Stretch();
+    sheen.Add<Image>(Sprite("tiles/sheen")).SetTouchable(false);
+    return object.Add<ButtonTile>(piece, face, sheen, surroundings);
 }
 
-ButtonTile::ButtonTile(Tile& piece, Image& faceImage, Surroundings surroundings)
-    : _piece(piece), _faceImage(faceImage), _around(std::move(surroundings)) {}
+ButtonTile::ButtonTile(Tile& piece, Image& faceImage, SceneObject& sheen, Surroundings surroundings)
+    : _piece(piece), _faceImage(faceImage), _sheen(sheen), _around(std::move(surroundings)) {}
 
 void ButtonTile::OnEnable() {
     CheckDisabledColor(MatchingEnabled());
@@ -59,6 +63,11 @@ void ButtonTile::SetPiece(Tile& piece) {
     _piece = piece;
 }
 
+void ButtonTile::ShowSelected(bool selected) {
+    _faceImage->SetColor(selected ? LayoutManager::green : Color::White());
+    _sheen->SetActive(selected);
+}
+
 void ButtonTile::ShowBack() {
     NeverGrey();
     _faceImage->SetSprite(TileManager::GetBackButton());
@@ -71,7 +80,7 @@ void ButtonTile::Reveal() {
     CheckPlayable(true);
     NeverGrey();
     _faceImage->SetSprite(TextureManager::GetFaceById(_piece->Id()));
-    _faceImage->SetColor(Color::White());
+    ShowSelected(false);
     Object().SetSize(TileButtonSize);
 }
 
@@ -148,7 +157,7 @@ void ButtonTile::SelectPiece(Vec2 pointer) {
     }
     _around.Input->Select(*this);
     CheckPlayable();
-    _faceImage->SetColor(LayoutManager::green);
+    ShowSelected(true);
     select_options();
 }
 

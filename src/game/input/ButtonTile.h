@@ -33,12 +33,14 @@ public:
 
     /// Makes one that shows its tile's face and takes no touches yet.
     static ButtonTile& Create(Tile& piece, SceneObject& parent, const Surroundings& surroundings);
-    ButtonTile(Tile& piece, Image& faceImage, Surroundings surroundings);
+    ButtonTile(Tile& piece, Image& faceImage, SceneObject& sheen, Surroundings surroundings);
 
     Tile& Piece() const { return *_piece; }
     void SetPiece(Tile& piece);
 
     Image& FaceImage() const { return *_faceImage; }
+    /// Tints the face of the selected tile, or makes it white again.
+    void ShowSelected(bool selected);
     void ShowBack();
     /// Shows the face at full size and in full colour, wherever the tile was, for the end of a round.
     void Reveal();
@@ -85,6 +87,7 @@ private:
 
     Ref<Tile> _piece;
     Ref<Image> _faceImage;
+    Ref<SceneObject> _sheen;
     Surroundings _around;
 
     Vec2 _startPos{};

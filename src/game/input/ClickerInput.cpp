@@ -1,7 +1,6 @@
 #include "game/input/ClickerInput.h"
 
 #include "engine/base/PerLaunch.h"
-#include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "game/board/Zoom.h"
 #include "game/flow/TurnController.h"
@@ -50,7 +49,7 @@ void ClickerInput::unselect_tiles() {
 /// Only the selected tile is ever tinted.
 void ClickerInput::SetButtonsToWhite() {
     if (_selectedPiece) {
-        _selectedPiece->FaceImage().SetColor(Color::White());
+        _selectedPiece->ShowSelected(false);
     }
 }
 

@@ -60,6 +60,7 @@ void Face::SetScore(int score, Color color) {
     _scoreValue = score;
     _hint->SetRotation(0);
     MoveHint(glm::length(_offset) > 1e-5F ? glm::normalize(_offset) : Vec2());
+    _hint->Get<Graphic>()->SetColor(color);
     _hintLabel->SetColor(color);
     RefreshHint();
 }

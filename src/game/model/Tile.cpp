@@ -11,6 +11,7 @@ namespace {
 
 constexpr float GoToSeconds = 0.3F;
 constexpr float FlashSeconds = 1;
+constexpr float HaloAlpha = 0.55F;
 constexpr float SwellSeconds = 0.15F;
 constexpr Vec2 SwollenScale{1.1F, 1};
 constexpr float ExtentAcross = 0.4F;
@@ -44,6 +45,7 @@ void Tile::Assemble(Parts parts) {
     _parts = std::move(parts);
     SetOffsets(OrdinaryOffsets, 1);
     SetOrientationInfo(_orientation);
+    UnGlow();
 }
 
 void Tile::setup_to_spinner() {
@@ -127,6 +129,10 @@ void Tile::ScaleOut() {
 }
 
 void Tile::Glow(Color color) {
+    const bool glows = color != Color::White();
+    _parts.Halo->Object().SetActive(glows);
+    _parts.Sheen->Object().SetActive(glows);
+    _parts.Halo->SetColor(color.WithAlpha(HaloAlpha));
     _parts.spriteRenderer->SetColor(color);
     for (const Ref<Dot>& dot : _parts.mydots) {
         dot->SetColor(color);

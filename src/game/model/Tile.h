@@ -25,6 +25,9 @@ public:
     struct Parts {
         Ref<Graphic> spriteRenderer;
         Ref<SceneObject> shadow;
+        /// Shown while the tile glows: around it, and between its body and its pips.
+        Ref<Graphic> Halo;
+        Ref<Graphic> Sheen;
         std::array<Ref<Face>, FacesPerTile> faces;
         std::vector<Ref<Dot>> mydots;
     };

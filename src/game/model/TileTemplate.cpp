@@ -11,19 +11,21 @@ namespace zezavedi::game {
 namespace {
 
 /// Sorting orders. A body and its pips share one, so that a tile in flight covers both of another.
-enum Order { ShadowOrder = 1, BodyOrder, FlashOrder, HintOrder };
+enum Order { ShadowOrder = 1, HaloOrder, BodyOrder, HintOrder };
 
 constexpr Vec2 BodySize{2 * Tile::HalfWidth, 2 * Tile::HalfLength};
 constexpr Vec2 ShadowSize{2, 1.34F};
 constexpr Vec2 FlashSize{1.3F, 1.96F};
+constexpr Vec2 HaloSize{1.2F, 1.88F};
 
 /// A hint is laid out in hundredths of a world unit.
 constexpr float HintScale = 0.01F;
-constexpr Vec2 HintSize{60};
+constexpr Vec2 HintSize{64};
 constexpr Shape HintBadge{.Radius = Shape::Round,
-                          .Fill = Color::Hex(0x0A1A1E, 0.92F),
-                          .OutlineWidth = 2,
-                          .Outline = Color::Hex(0xFFFFFF, 0.35F)};
+                          .Fill = Color::Hex(0x0A1A1E, 0.96F),
+                          .OutlineWidth = 3.5F,
+                          .Outline = Color::White(),
+                          .DropShadow = {Color::Hex(0x000000, 0.45F), {2, -3}, 6}};
 
 constexpr std::array<const char*, FacesPerTile> FaceNames{"FaceA", "FaceB", "FaceC", "FaceD"};
 constexpr std::array<Vec2, FacesPerTile> FaceCentres{{{0, Tile::HalfWidth}, {0, -Tile::HalfWidth}, {}, {}}};
@@ -64,7 +66,7 @@ SceneObject& CreateHint(SceneObject& tile) {
     SceneObject& number = hint.AddChild("t_score_value");
     number.Stretch();
     Label& label = number.Add<Label>();
-    label.SetFontSize(34);
+    label.SetFontSize(38);
     label.SetBold(true);
     label.SetAlignment(Anchor::Center);
     label.SetSortingOrder(HintOrder);
@@ -80,8 +82,10 @@ Tile& CreateTile(int id, const Sprite& body, SceneObject& parent) {
     Tile::Parts parts{.spriteRenderer = object.Add<SpriteRenderer>(body, BodySize, BodyOrder),
                       .shadow = object.AddChild("Shadow")};
     parts.shadow->Add<SpriteRenderer>(Sprite("tiles/shadow"), ShadowSize, ShadowOrder);
+    parts.Halo = object.AddChild("Halo").Add<SpriteRenderer>(Sprite("tiles/flash"), HaloSize, HaloOrder);
+    parts.Sheen = object.AddChild("Sheen").Add<SpriteRenderer>(Sprite("tiles/sheen"), BodySize, BodyOrder);
     Graphic& flash =
-        object.AddChild("Flash").Add<SpriteRenderer>(Sprite("tiles/flash"), FlashSize, FlashOrder);
+        object.AddChild("Flash").Add<SpriteRenderer>(Sprite("tiles/flash"), FlashSize, HaloOrder);
     Tile& tile = object.Add<TileVessra>(id, flash);
 
     const std::array<int, FacesPerTile> values{pips.A, pips.B, 0, 0};

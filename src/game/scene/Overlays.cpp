@@ -2,7 +2,6 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/ScrollView.h"
-#include "game/input/TileButtons.h"
 #include "game/players/Player.h"
 #include "game/scene/MatchScreen.h"
 #include "shell/themes/Layout.h"
@@ -49,7 +48,7 @@ SceneObject& AddSideLabel(SceneObject& canvas, std::string name, StringIds side,
 
 std::array<Ref<SceneObject>, SeatCount> AddPassFlags(SceneObject& canvas) {
     return {AddPassFlag(canvas, "PassTurnFlagPlayer", Anchor::Center, {0, -217}, HumanSeat),
-            AddPassFlag(canvas, "PassTurnFlagCPU1", Anchor::Top, {0, -UnsafeEdges(canvas).Top - 204},
+            AddPassFlag(canvas, "PassTurnFlagCPU1", Anchor::Top, {0, -UnsafeEdges(canvas).Top - 208},
                         ComputerSeat),
             AddPassFlag(canvas, "PassTurnFlagCPU2", Anchor::Left, {140, 0}, LeftSeat),
             AddPassFlag(canvas, "PassTurnFlagCPU3", Anchor::Right, {-140, 0}, RightSeat)};
@@ -72,23 +71,25 @@ ScoreView AddScoreView(SceneObject& canvas, const Scoreboard& scores, const Tray
 }
 
 GraveyardScreen& AddBoneyardPanel(SceneObject& canvas, const OpponentRows& opponents, const Tray& tray) {
-    constexpr Vec2 PanelSize{496, 322};
-    constexpr float TitleHeight = 62;
+    // Low enough to leave the middle of the table in view.
+    constexpr Vec2 PanelSize{432, 244};
+    constexpr Vec2 CellSize{48, 96};
+    constexpr float TitleHeight = 50;
     constexpr int Columns = 7;
 
     // It stands just above the tray, and grows upwards from there.
-    SceneObject& root = AddBox(canvas, "GraveyardScreen", At(Anchor::Center, {0, -212}, {}));
+    SceneObject& root = AddBox(canvas, "GraveyardScreen", At(Anchor::Center, {0, -218}, {}));
     root.SetActive(false);
     SceneObject& rest = AddBox(root, "Rest", Centered({}, {0, PanelSize.y / 2}));
     SceneObject& panel = AddPanel(rest, "panelView", Centered(PanelSize, GraveyardScreen::HiddenPosition));
     const auto addTitle = [&panel](std::string name, StringIds text) -> SceneObject& {
-        return AddLabel(panel, std::move(name), text, Fonts::Title.Sized(29),
+        return AddLabel(panel, std::move(name), text, Fonts::Title.Sized(26),
                         FromTop(4, TitleHeight, Sizes::Padding))
             .Object();
     };
-    SceneObject& frame = AddBox(panel, "img_graveyard", Fill({.Top = TitleHeight, .Bottom = 16}));
-    const GridSettings grid{.CellSize = TileButtonSize,
-                            .Spacing = {3, -4},
+    SceneObject& frame = AddBox(panel, "img_graveyard", Fill({.Top = TitleHeight, .Bottom = 14}));
+    const GridSettings grid{.CellSize = CellSize,
+                            .Spacing = {5, -2},
                             .Alignment = Anchor::Center,
                             .Constraint = GridConstraint::FixedColumnCount,
                             .ConstraintCount = Columns};

@@ -25,9 +25,9 @@ constexpr float PlateGap = 10;
 constexpr float PlatesTop = 14;
 constexpr float PlateHeight = 64;
 constexpr float ModeCaptionTop = 82;
-constexpr float ComputerRowCentre = 160;
+constexpr float ComputerRowCentre = 162;
 
-constexpr float OpponentScale = 0.55F;
+constexpr float OpponentScale = 0.6F;
 constexpr float SecondRowDrop = 128;
 
 /// The tray reaches from its top to far below the screen's edge, however high the footer pushes it.

@@ -38,6 +38,18 @@ protected:
         return dynamic_cast<TurnControllerVessra&>(*All().turnController);
     }
 
+    /// The tile pictures on the screen whose path holds this text.
+    static std::vector<std::string> PicturesIn(std::string_view place) {
+        std::vector<std::string> pictures;
+        for (const VisibleObject& object : ListVisibleObjects()) {
+            if (object.Path.find(place) != std::string::npos &&
+                object.Image.value_or("").starts_with("tile_")) {
+                pictures.push_back(*object.Image);
+            }
+        }
+        return pictures;
+    }
+
     /// How long it takes until the condition holds.
     double SecondsUntil(const std::function<bool()>& condition) {
         const double start = Time::Now();
@@ -105,11 +117,32 @@ TEST_F(RoundTest, TheComputerDrawsIntoASecondRowUntilItCanPlay) {
     EXPECT_EQ(Ui::Find("t_boneyard_count").Text, "1");
     EXPECT_THAT(Ui::Find("AnchorTop").Object->Children(), SizeIs(7));
     EXPECT_THAT(Ui::Find("AnchorTop1").Object->Children(), SizeIs(2));
-    for (const VisibleObject& object : ListVisibleObjects()) {
-        if (object.Path.find("AnchorTop") != std::string::npos && object.Image) {
-            EXPECT_EQ(object.Image, "tile_back");
-        }
-    }
+}
+
+TEST_F(RoundTest, OnlyTheRevealShowsTheComputersTiles) {
+    Begin({.Opening = {1, 2}, .Human = {{3, 5}}, .Computer = {{0, 6}, {6, 6}}, .Boneyard = {{4, 4}}});
+    AwaitHumanTurn();
+    Advance(1);
+    EXPECT_THAT(PicturesIn("ComputerHand"), ElementsAre("tile_back", "tile_back"));
+    EXPECT_THAT(PicturesIn("GraveyardScreen"), ElementsAre("tile_back"));
+    EXPECT_THAT(PicturesIn("buttons_player_middle"), ElementsAre("tile_20"));
+    EXPECT_THAT(PicturesIn("Board/"), ElementsAre("tile_0")) << "a blank body under its pips, and no other";
+
+    Turns().SetTieBreaker();
+    Advance(2);
+    EXPECT_THAT(PicturesIn("CanvasLayerZero"), ElementsAre("tile_6", "tile_27", "tile_20"));
+}
+
+TEST_F(RoundTest, PointsAreShownAfterTheFlashAndCountedAsTheTurnEnds) {
+    Begin({.Mode = MULT_5, .Opening = {3, 5}, .Human = {{2, 5}, {6, 6}}, .Computer = {{2, 4}, {0, 0}}});
+    AwaitHumanTurn();
+    PlayAt({2, 5}, {3, 5});
+    EXPECT_NEAR(SecondsUntil([] { return Ui::SeesText("+5"); }), 0.4 + 0.9, 0.06);
+    EXPECT_EQ(Ui::Find("t_score_one").Text, "0");
+    EXPECT_NEAR(SecondsUntil([] { return !Turns().isPlayer(); }), 0.25 + 0.6 + 0.2, 0.06);
+    EXPECT_EQ(Ui::Find("t_score_one").Text, "5");
+    EXPECT_EQ(Ui::Find("t_board_count").Text, "5");
+    EXPECT_THAT(SavedScores(), ElementsAre(5, 0));
 }
 
 TEST_F(RoundTest, ReachingTheTargetInPlayEndsTheMatchWithoutACount) {
