@@ -7,6 +7,14 @@ foreach(program zezavedi zezavedi-driver)
     target_precompile_headers(${program} REUSE_FROM zezavedi-pch)
 endforeach()
 
+# The programs know what is shipped, so that they can name a missing file before they start.
+file(GLOB_RECURSE shipped_assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*)
+list(FILTER shipped_assets INCLUDE REGEX "\\.(json|png|svg|txt|wav)$")
+list(JOIN shipped_assets "\",\n\"" shipped_assets)
+file(CONFIGURE OUTPUT generated/ShippedAssets.inc CONTENT "\"${shipped_assets}\"\n")
+set_source_files_properties(src/app/launch/Assets.cpp DIRECTORY src
+    PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_BINARY_DIR}/generated)
+
 # The programs look for their assets beside themselves, so no path is compiled into them.
 file(RELATIVE_PATH assets_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/assets)
 file(CREATE_LINK ${assets_from_build} ${PROJECT_BINARY_DIR}/assets SYMBOLIC)

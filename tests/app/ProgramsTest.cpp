@@ -50,6 +50,7 @@ protected:
 
 TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
     Write("broken/Configurations/Any.json", "{");
+    Write("blot/pictures/icon.svg", "<svg");
     Write("wrong/Configurations/CoreConfiguration.json", "[]");
     Write("odd/LocalizationSettings.json", R"({"supportedLanguages": ["Elvish"]})");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -61,6 +62,7 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
         {{"--device", Write("late.json", R"({"calls": []})")}, "calls must be"},
         {{"--assets", "nowhere"}, "nowhere does not exist"},
         {{"--assets", Home.Path() / "broken"}, "Any.json is not well-formed"},
+        {{"--assets", Home.Path() / "blot"}, "icon.svg is not well-formed"},
         {{"--assets", Home.Path() / "wrong"}, "CoreConfiguration"},
         {{"--assets", Home.Path() / "odd"}, "LocalizationSettings.json, member supportedLanguages[0]"},
     };
@@ -78,7 +80,8 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
 TEST_F(Programs, AnInstallationThatLacksAnAssetIsRefused) {
     const fs::path driver = Home.Path() / "zezavedi-driver";
     copy_file(Driver, driver);
-    for (const char* asset : {"Configurations/CoreConfiguration.json", "localization/en.json"}) {
+    for (const char* asset :
+         {"Configurations/CoreConfiguration.json", "localization/en.json", "sounds/click.wav"}) {
         copy(BuildFolder() / "assets", Home.Path() / "assets",
              fs::copy_options::recursive | fs::copy_options::skip_existing);
         remove(Home.Path() / "assets" / asset);

@@ -23,6 +23,7 @@ public:
     bool TermsAccepted = true;
     bool IsGiven = false;
     ConsentStatus Status = ConsentStatus::Unknown;
+    std::string_view ClassName() const override { return "FakeConsent"; }
 
 private:
     bool IsOptInUser() const override { return false; }

@@ -1,11 +1,13 @@
 #include "app/launch/Assets.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/graphics/rendering/SvgDocument.h"
 #include "engine/platform/Files.h"
 
 namespace zezavedi::app {
@@ -14,13 +16,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void CheckJson(const fs::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) {
+constexpr std::string_view ShippedAssets[] = {
+#include <ShippedAssets.inc>
+};
+
+struct Format {
+    std::string_view Extension;
+    std::string_view Name;
+    bool (*Accepts)(const std::string& bytes);
+};
+
+constexpr Format Formats[] = {
+    {".json", "JSON", [](const std::string& bytes) { return nlohmann::ordered_json::accept(bytes, true); }},
+    {".svg", "SVG", [](const std::string& bytes) { return SvgDocument::Parse(bytes).has_value(); }},
+    {".png", "PNG", [](const std::string& bytes) { return bytes.starts_with("\x89PNG"); }},
+    {".wav", "WAV", [](const std::string& bytes) { return bytes.starts_with("RIFF"); }},
+};
+
+/// A broken or missing translation is no reason not to play: English serves in its place.
+bool IsDictionary(std::string_view name) {
+    return name.starts_with("localization/");
+}
+
+void CheckFormat(const fs::path& file) {
+    const auto* format = std::ranges::find(Formats, file.extension().native(), &Format::Extension);
+    if (format == std::end(Formats)) {
+        return;
+    }
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes) {
         throw std::runtime_error(fmt::format("The asset {} cannot be read.", file.string()));
     }
-    if (!nlohmann::ordered_json::accept(*text, true)) {
-        throw std::runtime_error(fmt::format("The asset {} is not well-formed JSON.", file.string()));
+    if (!format->Accepts(*bytes)) {
+        throw std::runtime_error(
+            fmt::format("The asset {} is not well-formed {}.", file.string(), format->Name));
     }
 }
 
@@ -40,19 +69,21 @@ fs::path FindShippedAssets() {
 }
 
 void CheckAssets(const std::vector<fs::path>& folders) {
-    std::set<fs::path> supplied;
+    std::set<std::string, std::less<>> supplied;
     for (const fs::path& folder : folders) {
         if (!is_directory(folder)) {
             throw std::runtime_error(fmt::format("The asset folder {} does not exist.", folder.string()));
         }
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            const fs::path& file = entry.path();
-            const fs::path name = file.lexically_relative(folder);
-            // A broken dictionary is no reason not to play: English serves in its place.
-            if (file.extension() == ".json" && name.parent_path() != "localization" &&
-                supplied.insert(name).second) {
-                CheckJson(file);
+            const std::string name = entry.path().lexically_relative(folder);
+            if (!IsDictionary(name) && supplied.insert(name).second) {
+                CheckFormat(entry.path());
             }
+        }
+    }
+    for (const std::string_view name : ShippedAssets) {
+        if (!IsDictionary(name) && !supplied.contains(name)) {
+            throw std::runtime_error(fmt::format("The asset {} is missing.", name));
         }
     }
 }

@@ -9,7 +9,7 @@ namespace zezavedi::app {
 /// Beside the running program in a build folder, or under share/ where it is installed. Throws if absent.
 std::filesystem::path FindShippedAssets();
 
-/// Throws an error that names the first folder that is missing or the first JSON file that is malformed.
+/// Throws an error that names the first folder or file that is missing or malformed.
 void CheckAssets(const std::vector<std::filesystem::path>& folders);
 
 }  // namespace zezavedi::app

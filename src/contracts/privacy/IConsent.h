@@ -29,6 +29,8 @@ class IConsentProvider {
 public:
     virtual ~IConsentProvider() = default;
 
+    /// For the log and the debug pages.
+    virtual std::string_view ClassName() const = 0;
     virtual Event<>& OnConsentGiven() = 0;
     virtual bool IsConsentGiven() const = 0;
     /// Whether a value is stored.

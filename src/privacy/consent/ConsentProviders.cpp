@@ -1,6 +1,5 @@
 #include "privacy/consent/ConsentProviders.h"
 
-#include "core/description/RuntimeClassName.h"
 #include "core/storage/DataCache.h"
 #include "core/util/text/Numbers.h"
 #include "engine/base/Log.h"
@@ -14,7 +13,7 @@ namespace {
 bool TakeOver(std::optional<bool> olderAnswer, StoredConsent& consent, const IConsentProvider& provider) {
     if (olderAnswer.has_value()) {
         consent.Answer(*olderAnswer);
-        Log::Info("{} data migrated. Old value: {}", RuntimeClassName(provider), BoolText(*olderAnswer));
+        Log::Info("{} data migrated. Old value: {}", provider.ClassName(), BoolText(*olderAnswer));
     }
     return olderAnswer.has_value();
 }

@@ -62,6 +62,7 @@ public:
     TermsConsentProvider() : AConsentProvider(DataKey) {}
 
     bool Initialize(bool isTermsFirstLaunch) override;
+    std::string_view ClassName() const override { return "TermsConsentProvider"; }
 };
 
 class ATargetedAdsConsentProvider : public AConsentProvider<IWithdrawableConsentProvider> {
@@ -92,15 +93,20 @@ protected:
 };
 
 /// Targeted ads are off until the player accepts them.
-class OptInWithRequestConsentProvider final : public ATargetedAdsWithRequestConsentProvider {};
+class OptInWithRequestConsentProvider final : public ATargetedAdsWithRequestConsentProvider {
+public:
+    std::string_view ClassName() const override { return "OptInWithRequestConsentProvider"; }
+};
 
 /// Targeted ads are on until the player turns them off.
 class OptOutWithRequestConsentProvider final : public ATargetedAdsWithRequestConsentProvider {
+    std::string_view ClassName() const override { return "OptOutWithRequestConsentProvider"; }
     void OnAfterInitialization(bool isFirstLaunch) override;
 };
 
 /// The stored answer and nothing else, for the debug pages.
 class ConcreteWithdrawableConsentProvider final : public ATargetedAdsConsentProvider {
+    std::string_view ClassName() const override { return "ConcreteWithdrawableConsentProvider"; }
     void OnAfterInitialization(bool /*isFirstLaunch*/) override {}
 };
 

@@ -1,6 +1,5 @@
 // The debug page of tracking authorization.
 
-#include "core/description/RuntimeClassName.h"
 #include "core/util/text/ColorUtilities.h"
 #include "core/util/text/UiUtilities.h"
 #include "debug/menu/DebugPage.h"
@@ -20,7 +19,8 @@ public:
 private:
     void BuildPage() override {
         AddLongText("", [this] {
-            std::string text = RuntimeClassName(_att.Provider()) + " (" + _att.ProviderVersion() + ")\n";
+            std::string text =
+                std::string(_att.Provider().ClassName()) + " (" + _att.ProviderVersion() + ")\n";
             return ColorUtilities::ToGray(UiUtilities::AppendValue(text, "Status", _att.CurrentAttStatus()));
         });
     }

@@ -2,7 +2,6 @@
 
 #include "contracts/privacy/IConsent.h"
 #include "core/bus/IMediator.h"
-#include "core/description/RuntimeClassName.h"
 #include "core/util/text/Numbers.h"
 #include "debug/menu/DebugPage.h"
 #include "native/device/Native.h"
@@ -30,7 +29,7 @@ private:
         }
         AddText("Country Code", [] { return Native::CountryCode(); });
         AddText("Is in OptIn country", [this] { return BoolText(_consent.IsOptInUser()); });
-        AddText("Current provider", [ads] { return ads != nullptr ? RuntimeClassName(*ads) : ""; });
+        AddText("Current provider", [ads] { return std::string(ads != nullptr ? ads->ClassName() : ""); });
     }
 
     void AddAdsControls(IWithdrawableConsentProvider& ads) {

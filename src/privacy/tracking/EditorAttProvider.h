@@ -20,6 +20,7 @@ public:
 
     void Initialize() override;
     bool ShowAttPopup() override;
+    std::string_view ClassName() const override { return "EditorAttProvider"; }
 
 private:
     void Answer(bool accepted);

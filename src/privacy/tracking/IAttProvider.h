@@ -11,6 +11,8 @@ class IAttProvider {
 public:
     virtual ~IAttProvider() = default;
 
+    /// For the log and the debug pages.
+    virtual std::string_view ClassName() const = 0;
     /// Tells whether the player accepted.
     Event<bool> OnAttPopupClosed;
 
@@ -35,6 +37,7 @@ public:
 
     void Initialize() override {}
     bool ShowAttPopup() override { return false; }
+    std::string_view ClassName() const override { return "AndroidAttProvider"; }
 };
 
 }  // namespace zezavedi::privacy

@@ -32,6 +32,7 @@ public:
     /// Only settles the question: consent is changed in the form.
     void WithdrawConsent() override { _isConsentAnswered = true; }
     void ShowConsentForm(Action onFormDismissed, ConsentFormFailure onFailure) override;
+    std::string_view ClassName() const override { return "UmpConsentProvider"; }
 
 private:
     void RequestAndShowForm();
