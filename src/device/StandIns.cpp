@@ -16,6 +16,7 @@
 #include "device/plugins/RatingPlugin.h"
 #include "device/plugins/UmpPlugin.h"
 #include "device/plugins/WatchdogPlugin.h"
+#include "device/support/SupportDesk.h"
 #include "device/system/AndroidSystem.h"
 #include "device/system/Display.h"
 #include "device/system/InstalledApps.h"
@@ -44,6 +45,7 @@ void AddStandIns(Phone& phone) {
     phone.Add<AlertPlugin>();
     phone.Add<RatingPlugin>();
     phone.Add<OlderPlugins>();
+    phone.Add<SupportDesk, sdk::ISupportDesk>();
     phone.Add<MediationPlugin>();
     phone.Add<UmpPlugin>();
     phone.Add<NotificationPermission, sdk::IPermissions>();

@@ -9,5 +9,6 @@ ModuleDeclaration DeclareAppRatingModule();
 ModuleDeclaration DeclareInAppUpdateController();
 ModuleDeclaration DeclareLocalNotifications();
 ModuleDeclaration DeclareUserDistractionsModule();
+ModuleDeclaration DeclareZenDeskManager();
 
 }  // namespace zezavedi::engagement

@@ -79,6 +79,7 @@ std::vector<ModuleDeclaration> ModuleTable() {
         analytics::DeclareVantor(),
         analytics::DeclareVantorGeneralAdapter(),
         analytics::DeclareVantorHollinEventBridge(),
+        engagement::DeclareZenDeskManager(),
     };
 }
 

@@ -2,6 +2,7 @@
 #include "ads/fullscreen/BlockerActivator.h"
 #include "app/tables/Tables.h"
 #include "engagement/rating/AppRatingView.h"
+#include "engagement/support/SupportTemplate.h"
 #include "engine/scene/Template.h"
 #include "privacy/deletion/DeleteAccountPopup.h"
 #include "privacy/reminder/DefaultPopupView.h"
@@ -14,6 +15,7 @@ void RegisterTemplates() {
     Templates::Register("AppRatingView", engagement::BuildAppRatingView);
     Templates::Register("FullscreenAdInteractionBlocker", ads::BuildInteractionBlocker);
     Templates::Register("LoadingScreen", style::BuildLoadingScreen);
+    Templates::Register(std::string(engagement::SupportTemplatePath), engagement::BuildSupportUi);
     Templates::Register(std::string(privacy::DeleteAccountPopup::TemplatePath),
                         privacy::DeleteAccountPopup::Build);
     Templates::Register(std::string(privacy::EditorAttProvider::EditorAttPopupPath),
