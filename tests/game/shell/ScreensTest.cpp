@@ -1,10 +1,6 @@
-// Walks every screen of the shell. With ZEZAVEDI_SCREENSHOTS set to a folder, it leaves a picture of each
-// there.
-#include <cstdlib>
-
-#include "engine/graphics/Label.h"
-#include "engine/ui/ScrollView.h"
+// Walks every screen of the shell.
 #include "game/shell/ShellTest.h"
+#include "support/ScreenCheck.h"
 
 namespace zezavedi::test {
 
@@ -19,43 +15,9 @@ constexpr float MrecDp = 250;
 class EveryScreen : public ShellTest,
                     public testing::WithParamInterface<std::tuple<std::string, std::string>> {
 protected:
-    /// Checks what shows under `root`, with an ad of that height at the bottom of the screen.
     static void Check(const std::string& root, float adDp) {
-        ASSERT_TRUE(Ui::Sees(root)) << root;
-        const SceneObject& screen = *Ui::Find(root).Object;
-        const Rect safe = Screen::SafeArea();
-        const Rect free = Rect::Between({safe.X, safe.Y + adDp * Screen::Info().Dpi / 160}, safe.Max());
-        for (const VisibleObject& seen : ListVisibleObjects()) {
-            if (seen.Object->IsWithin(screen) && (seen.Text || seen.Interactable)) {
-                EXPECT_TRUE(Holds(free, seen.Shown)) << seen.Path << " is under the notch or an ad";
-                CheckText(seen);
-            }
-        }
-        if (const char* folder = std::getenv("ZEZAVEDI_SCREENSHOTS")) {
-            const auto& [device, language] = GetParam();
-            Ui::SaveScreenshot(fmt::format("{}/{}-{}-{}.png", folder, device, language, root));
-        }
-    }
-
-private:
-    static bool Holds(const Rect& outer, const Rect& inner) {
-        const Vec2 slack = inner.Size() - outer.Intersection(inner).Size();
-        return slack.x < 1 && slack.y < 1;
-    }
-
-    static void CheckText(const VisibleObject& seen) {
-        const Label* label = seen.Object->Get<Label>();
-        if (label == nullptr) {
-            return;
-        }
-        EXPECT_NE(label->Text(), "") << seen.Path;
-        EXPECT_THAT(label->Text(), testing::Not(testing::ContainsRegex("@@|^[A-Z][a-z]+([A-Z][a-z]+)+$")))
-            << seen.Path;
-        EXPECT_TRUE(Holds(seen.Object->LocalRect(), label->TextBounds())) << seen.Path << " overflows";
-        EXPECT_GE(label->FittedFontSize(), 0.6F * label->FontSize()) << seen.Path << " is squeezed";
-        if (seen.Object->GetInParents<ScrollView>() == nullptr) {
-            EXPECT_TRUE(Holds(seen.Shown, seen.Bounds)) << seen.Path << " is cut off";
-        }
+        const auto& [device, language] = GetParam();
+        CheckScreen(root, adDp, device + "-" + language);
     }
 };
 
