@@ -6,6 +6,7 @@
 namespace zezavedi::engagement {
 
 DebugPageRegistration DeclareAppRatingDebugMenu();
+DebugPageRegistration DeclareCrossPromoDebugMenu();
 DebugPageRegistration DeclareInAppUpdateDebugPage();
 DebugPageRegistration DeclareLocalNotificationsDebugMenu();
 DebugPageRegistration DeclareUserDistractionsDebugPage();

@@ -6,6 +6,7 @@
 namespace zezavedi::engagement {
 
 ModuleDeclaration DeclareAppRatingModule();
+ModuleDeclaration DeclareCrossPromo();
 ModuleDeclaration DeclareInAppUpdateController();
 ModuleDeclaration DeclareLocalNotifications();
 ModuleDeclaration DeclareUserDistractionsModule();

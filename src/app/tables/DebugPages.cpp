@@ -24,6 +24,7 @@ std::vector<DebugPageRegistration> DebugPageTable() {
         privacy::DeclareAttDebugMenu(),
         DeclareConfigurationsDebugPage(),
         privacy::DeclareConsentDebugMenu(),
+        engagement::DeclareCrossPromoDebugMenu(),
         DeclareDebugConsoleDebugMenuPage(),
         DeclareDeviceAppsDebugPage(),
         analytics::DeclareFirebaseCrashlyticsDebugPage(),

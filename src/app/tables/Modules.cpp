@@ -31,6 +31,7 @@ std::vector<ModuleDeclaration> ModuleTable() {
         analytics::DeclareBreadcrumbsController(),
         DeclareCanProceedToGameplayModule(),
         privacy::DeclareConsentManager(),
+        engagement::DeclareCrossPromo(),
         analytics::DeclareCustomEventLib(),
         DeclareDebugConsoleModule(),
         DeclareDebugMenuModule(),

@@ -1,5 +1,6 @@
 #include "shell/results/FinalGameScreen.h"
 
+#include "engagement/crosspromo/moregames/UiMoreGamesIconsPanel.h"
 #include "engine/async/Wait.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
@@ -65,10 +66,17 @@ void FinalGameScreenVessra::Appear(Action afterShowAction) {
     continueButton->SetInteractable(true);
     CloseUtilities();
     FadeInParts();
+    // The strip is the one that an earlier load of this scene may have made.
+    if (auto* strip = engagement::UiMoreGamesIconsPanel::Instance()) {
+        strip->Open(true);
+    }
 }
 
 void FinalGameScreenVessra::Hide() {
     GameScreen::Hide();
+    if (auto* strip = engagement::UiMoreGamesIconsPanel::Instance()) {
+        strip->Close(true);
+    }
 }
 
 bool FinalGameScreenVessra::GetIfOn() const {

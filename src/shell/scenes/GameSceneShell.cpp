@@ -1,5 +1,6 @@
 #include "shell/scenes/GameSceneShell.h"
 
+#include "engagement/crosspromo/moregames/UiMoreGamesIconsPanel.h"
 #include "game/board/Zoom.h"
 #include "game/flow/Game.h"
 #include "shell/bridge/Banners.h"
@@ -74,12 +75,14 @@ ShellScreens AddShellToGameScene(const GameSceneParts& parts) {
 
     // The match result opens the settings, and the back key asks its question over either.
     SceneObject& results = AddCanvas("CanvasResults", Layers::Panels + 1).Object();
-    const UtilityPanels panels = AddUtilityPanels(layout, Host::Game, Layers::Panels + 2);
+    engagement::AddMoreGamesStrip(Layers::Panels + 2);
+    results.Add<engagement::MoreGamesCloser>();
+    const UtilityPanels panels = AddUtilityPanels(layout, Host::Game, Layers::Panels + 3);
     AddHeaderStrip();
     AddHeaderButtons(parts.TheGame, *panels.settings);
     return {AddRoundResult(results, parts.TheGame, panels, layout.img_background->Object()),
             AddMatchResult(results, parts.TheGame, panels),
-            AddLeaveQuestion(AddCanvas("CanvasLeave", Layers::Panels + 3).Object())};
+            AddLeaveQuestion(AddCanvas("CanvasLeave", Layers::Panels + 4).Object())};
 }
 
 }  // namespace zezavedi::game

@@ -1,3 +1,4 @@
+#include "engagement/crosspromo/ministore/UiMiniStoreIconsPanel.h"
 #include "engine/scene/Template.h"
 #include "game/model/PlayerConfiguration.h"
 #include "privacy/panel/ConsentPanel.h"
@@ -37,6 +38,7 @@ void AddLastingObjects() {
         AddLasting<CrayonMaterialAnimation>("CrayonMaterialAnimation");
         AddLasting<BridgeGameLib>("BridgeGameLib");
         SceneObject::Create("PlayerConfiguration").Add<PlayerConfiguration>();
+        engagement::AddMiniStore();
     });
 }
 
