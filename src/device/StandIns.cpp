@@ -16,6 +16,7 @@
 #include "device/plugins/RatingPlugin.h"
 #include "device/plugins/UmpPlugin.h"
 #include "device/plugins/WatchdogPlugin.h"
+#include "device/sharing/Sharing.h"
 #include "device/support/SupportDesk.h"
 #include "device/system/AndroidSystem.h"
 #include "device/system/Display.h"
@@ -45,6 +46,7 @@ void AddStandIns(Phone& phone) {
     phone.Add<AlertPlugin>();
     phone.Add<RatingPlugin>();
     phone.Add<OlderPlugins>();
+    phone.Add<Sharing, sdk::IShareSheet>();
     phone.Add<SupportDesk, sdk::ISupportDesk>();
     phone.Add<MediationPlugin>();
     phone.Add<UmpPlugin>();

@@ -9,6 +9,7 @@ DebugPageRegistration DeclareAppRatingDebugMenu();
 DebugPageRegistration DeclareCrossPromoDebugMenu();
 DebugPageRegistration DeclareInAppUpdateDebugPage();
 DebugPageRegistration DeclareLocalNotificationsDebugMenu();
+DebugPageRegistration DeclareSharingDebugMenu();
 DebugPageRegistration DeclareUserDistractionsDebugPage();
 
 }  // namespace zezavedi::engagement

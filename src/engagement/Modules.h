@@ -9,6 +9,8 @@ ModuleDeclaration DeclareAppRatingModule();
 ModuleDeclaration DeclareCrossPromo();
 ModuleDeclaration DeclareInAppUpdateController();
 ModuleDeclaration DeclareLocalNotifications();
+ModuleDeclaration DeclareNativeSharing();
+ModuleDeclaration DeclareShareManager();
 ModuleDeclaration DeclareUserDistractionsModule();
 ModuleDeclaration DeclareZenDeskManager();
 

@@ -40,6 +40,7 @@ std::vector<DebugPageRegistration> DebugPageTable() {
         privacy::DeclarePersonalizedAdsDebugPage(),
         analytics::DeclareRemoteConfigDebugPage(),
         DeclareSafeAreaPage(),
+        engagement::DeclareSharingDebugMenu(),
         DeclareStatusBarDebugPage(),
         privacy::DeclareUmpConsentDebugPage(),
         engagement::DeclareUserDistractionsDebugPage(),
