@@ -44,8 +44,9 @@ ScrollView& AddListOverContactButton(ZendeskUIVariant& ui, SceneObject& page) {
         ui.ShowPage(SupportPage::Form);
         ui.supportForm->InitCreateRequestPanel();
     });
-    return AddScrollView(page, "List",
-                         Fill({.Top = Sizes::Gap, .Bottom = Sizes::ButtonHeight + 2 * Sizes::Gap}));
+    // The bar goes in the card's margin, so that the entries are as wide as the button.
+    constexpr float BarRoom = 18;
+    return AddScrollView(page, "List", Fill({0, -BarRoom, Sizes::Gap, Sizes::ButtonHeight + 2 * Sizes::Gap}));
 }
 
 /// An icon over a sentence, and the button that goes on from there.

@@ -35,7 +35,7 @@ protected:
     }
 
     void WinMatch() {
-        const Position position{.Opening = {1, 2}, .Human = {{2, 3}}, .Computer = {{6, 6}}, .HumanScore = 99};
+        const Position position{.Opening = {1, 2}, .Human = {{2, 3}}, .Computer = {{6, 6}}, .HumanScore = 79};
         game::SaveLoad::Save(position.AsSavedMatch(), position.Mode);
         Open(position.Mode);
         AwaitHumanTurn();
@@ -165,6 +165,8 @@ TEST_P(MoreGamesScreens, NothingIsClippedOrCovered) {
     CheckScreen("MoreGames", static_cast<float>(ThePhone().Profile().FooterAdHeightInDp()),
                 device + "-" + language);
     EXPECT_LT(Ui::Find("Strip").Bounds.Max().y, Ui::Find("MatchResult/View/Card").Bounds.Y);
+    const VisibleObject name = Ui::FindText("Orlavet");
+    EXPECT_NEAR(name.Shown.Height, name.Bounds.Height, 1);
     Press("Orlavet");
     CheckScreen("MiniStore", 0, device + "-" + language);
     EXPECT_TRUE(StoreBansAds());

@@ -8,6 +8,7 @@
 #include "contracts/ads/IAdVisibilityBanManager.h"
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "contracts/engagement/ICustomerSupport.h"
+#include "contracts/remoteconfig/IRemoteConfig.h"
 #include "core/bus/IMediator.h"
 #include "core/bus/Messages.h"
 #include "core/util/BuildInfo.h"
@@ -260,6 +261,8 @@ TEST_P(SupportScreens, NothingIsClippedOrCovered) {
     Press("Write");
     Press("Send");
     check("ContactForm");
+    ASSERT_TRUE(
+        AdvanceUntil([] { return Services::RemoteConfig()->Status() == RemoteConfigStatus::Fetched; }));
     Application::SetReachability(NetworkReachability::NotReachable);
     FillAndSend();
     check("ErrorView");

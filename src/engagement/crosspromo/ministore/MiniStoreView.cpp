@@ -37,11 +37,14 @@ SceneObject& AddFrame(SceneObject& area, UiMiniStoreIconsPanel& panel, Ref<Scene
     frame.Add<LayoutElement>().SetIgnored(true);
     AddTitle(frame, Caption::Key("CPMoreGames"));
     panel.closeButtons.emplace_back(AddCloseButton(frame));
-    const Placement below{Anchor::Bottom, Anchor::Bottom, Anchor::Top};
-    tapToClose = panel.closeButtons
-                     .emplace_back(AddTextButton(frame, "TapToClose", Caption::Key("CPTapToClose"), below,
-                                                 Fonts::Line.Sized(24)))
-                     ->Object();
+
+    tapToClose = AddBox(frame, "TapToClose", {Anchor::Bottom, Anchor::Bottom, Anchor::Top});
+    tapToClose->Add<Image>(Color::Clear());
+    panel.closeButtons.emplace_back(tapToClose->Add<Button>());
+    SceneObject& pill =
+        AddShape(*tapToClose, "Pill", Shapes::Pill, Centered({360, 56}), Colors::Night).Object();
+    AddLabel(pill, "Label", Caption::Key("CPTapToClose"), Fonts::Line.Sized(22).Colored(Colors::Muted),
+             Fill({.Left = Sizes::Gap, .Right = Sizes::Gap}));
     return frame;
 }
 

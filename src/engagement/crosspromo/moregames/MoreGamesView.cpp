@@ -29,7 +29,8 @@ SceneObject& BuildIcon(SceneObject* parent) {
         AddPicture(*game.GameIconParent, "Shadow", {},
                    Fill({.Top = ShadowDrop, .Bottom = Margin - ShadowDrop}), Color::Hex(0x000000, 0.35F));
     game.icon = AddPicture(*game.GameIconParent, "Icon", {}, Fill({.Bottom = Margin}));
-    game.appName = AddLabel(object, "Name", {}, Fonts::Line, FromBottom(0, 0));
+    game.appName =
+        AddLabel(object, "Name", {}, Fonts::Line, {Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom});
     game.MinMaxFontSize = {14, 21};
     game.button = object.Add<Button>();
     game.button->SetTargetGraphic(game.icon.Get());
