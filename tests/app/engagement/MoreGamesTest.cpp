@@ -18,7 +18,9 @@
 namespace zezavedi::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class MoreGamesTest : public MatchTest {
@@ -110,6 +112,8 @@ TEST_F(MoreGamesTest, AnIconOfTheStripLeadsThroughTheMiniStoreToTheStorePage) {
     const auto store = Services::Mediator()->TryGetLastMessage<CrossPromoStoreEvent>().value();
     EXPECT_THAT((std::vector{store.AppID, store.Campaign, store.OpenFrom}),
                 ElementsAre("g1", "com.example.zezavedi-store", "MiniStorePanelIcons"));
+    EXPECT_TRUE(AdvanceUntil(
+        [this] { return testing::Value(Calls.To("Application"), Contains(HasSubstr("id=g1"))); }));
     engagement::UiMiniStoreIconsPanel::Instance()->ClosePanel();
     EXPECT_THAT(TakeReports(), ElementsAre("qv_cp_store_app_click g1"));
     EXPECT_FALSE(StoreBansAds());

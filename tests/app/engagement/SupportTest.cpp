@@ -43,6 +43,13 @@ protected:
         Advance(2);
     }
 
+    /// After the remote configuration has been fetched, whose failure is logged as an error.
+    void LoseNetwork() {
+        ASSERT_TRUE(
+            AdvanceUntil([] { return Services::RemoteConfig()->Status() == RemoteConfigStatus::Fetched; }));
+        Application::SetReachability(NetworkReachability::NotReachable);
+    }
+
     void Fill(const std::string& field, const std::string& text) {
         User.Tap(field + "/Input");
         User.Type(text);
@@ -216,7 +223,8 @@ TEST_F(SupportTest, AnSdkThatDoesNotStartLeavesNoLoadingScreenAndNoBan) {
 
 TEST_F(SupportTest, AMessageSurvivesALostNetworkAndIsFiledOnce) {
     ShowOnlyCategories("");
-    LaunchToMenu(R"({"network": "none"})");
+    LaunchToMenu();
+    LoseNetwork();
     OpenSupport();
     FillAndSend();
     EXPECT_TRUE(Ui::Sees("ErrorView"));
@@ -261,9 +269,7 @@ TEST_P(SupportScreens, NothingIsClippedOrCovered) {
     Press("Write");
     Press("Send");
     check("ContactForm");
-    ASSERT_TRUE(
-        AdvanceUntil([] { return Services::RemoteConfig()->Status() == RemoteConfigStatus::Fetched; }));
-    Application::SetReachability(NetworkReachability::NotReachable);
+    LoseNetwork();
     FillAndSend();
     check("ErrorView");
     Application::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
