@@ -6,7 +6,7 @@
 
 namespace zezavedi::game {
 
-/// Makes the tile of this id, with its shadow, flash, faces, pips and hints. `body` is a tile without pips.
+/// Makes the tile of this id, with its shadow, lights, faces, pips and hints. `body` is a tile without pips.
 Tile& CreateTile(int id, const Sprite& body, SceneObject& parent);
 
 }  // namespace zezavedi::game

@@ -49,14 +49,14 @@ void Hand::FillHand() {
 
 void Hand::LoadTiles(const MatchState& round) {
     for (const int id : Untagged(round.HandOf(_seat))) {
-        DrawTile(*_tileManager->GetTileById(id));
+        CreateButton(*_tileManager->GetTileById(id));
     }
 }
 
 void Hand::GetStartingTiles() {
     for (int dealt = 0; dealt < StartingAmount(); ++dealt) {
         if (Tile* tile = _tileManager->GetTile()) {
-            DrawTile(*tile);
+            CreateButton(*tile);
         }
     }
 }
@@ -102,7 +102,7 @@ ButtonTile& Hand::CreateButtonWhenDraw(Tile& tile) {
     return button;
 }
 
-void Hand::DrawTile(Tile& tile) {
+void Hand::CreateButton(Tile& tile) {
     SetDrewTileParent(CreateButtonWhenDraw(tile));
 }
 

@@ -34,7 +34,7 @@ public:
     std::vector<Pips> PiecePips() const;
 
     /// Takes a tile that has left the boneyard.
-    void DrawTile(Tile& tile);
+    void DrawTile(Tile& tile) { CreateButton(tile); }
     /// Takes the boneyard's first tile, whose button appears once the boneyard's own has flown over. False
     /// when there is none.
     bool DrawTileCPU();
@@ -55,6 +55,8 @@ protected:
 private:
     void LoadTiles(const MatchState& round);
     void GetStartingTiles();
+    /// Both take the tile into the hand. The second leaves its button waiting out of sight.
+    void CreateButton(Tile& tile);
     ButtonTile& CreateButtonWhenDraw(Tile& tile);
     void MoveHand(float y);
 
