@@ -317,6 +317,21 @@ TEST_F(VantorClientTest, AnswersUpdateTheUsersPropertiesAndThatToClientInitRepla
     EXPECT_THAT(announced, ElementsAre("A=5"));
 }
 
+TEST_F(VantorClientTest, WhatIsSoundInADamagedStoreOfContentsIsKept) {
+    const std::string sound = R"({"type":"user_property","name":"A","value":"1"})";
+    const std::pair<std::string, std::string> cases[] = {
+        {"[{\xff", "{}"},
+        {R"({"a":7,"b":[null,{"type":4},)" + sound + "]}", R"({"b":[)" + sound + "]}"},
+    };
+    for (const auto& [stored, kept] : cases) {
+        Files::WriteDurably(File("SCP.data"), stored);
+        StartClient();
+        CloseAndRelaunch();
+        EXPECT_THAT(TakeLog(LogLevel::Error), SizeIs(1)) << stored;
+        EXPECT_EQ(Files::Read(File("SCP.data")), kept);
+    }
+}
+
 TEST_F(VantorClientTest, MetricsAreSampledAndScaledBackUp) {
     HttpsServer metrics;
     Endpoints::Current() = {.MetricsHost = fmt::format("localhost:{}", metrics.Port()),

@@ -1,15 +1,12 @@
-#include <algorithm>
+#include "app/debug/DebugMenuTest.h"
 
-#include "app/GameTest.h"
+#include <map>
+
 #include "app/tables/Tables.h"
 #include "contracts/Services.h"
 #include "contracts/debug/IDebugMenuController.h"
-#include "debug/menu/DebugMenuPage.h"
-#include "debug/menu/DebugMenuSystem.h"
 #include "debug/pages/code/CodeModules.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
-#include "support/Ui.h"
 
 namespace zezavedi::test {
 namespace {
@@ -18,42 +15,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
-
-class DebugMenuTest : public GameTest {
-protected:
-    void LaunchWithMenu(std::string_view device) {
-        LaunchGame("{}", device);
-        ASSERT_TRUE(AdvanceUntil([] { return Menu() != nullptr; }));
-    }
-
-    static DebugMenuSystem* Menu() {
-        for (const SceneObject* root : Scenes::Roots()) {
-            if (auto* menu = root->Get<DebugMenuSystem>()) {
-                return menu;
-            }
-        }
-        return nullptr;
-    }
-
-    static std::vector<std::string> Titles() {
-        std::vector<std::string> titles;
-        for (const DebugMenuPage* page : Menu()->Pages()) {
-            titles.push_back(page->PageTitle());
-        }
-        return titles;
-    }
-
-    void MakeGesture() {
-        const Vec2 corner(4, 400);
-        User.Tap(corner);
-        User.Tap(corner);
-        User.Down(corner);
-        Advance(1.1);
-        User.Up(corner);
-    }
-
-    Ui User{TheEngine};
-};
 
 TEST_F(DebugMenuTest, TheGestureOpensTheMenuAndEveryTabShowsItsPage) {
     LaunchWithMenu("tester");
@@ -75,21 +36,6 @@ TEST_F(DebugMenuTest, TheGestureOpensTheMenuAndEveryTabShowsItsPage) {
     }
     User.Tap("CloseButton");
     EXPECT_FALSE(Menu()->IsOpen());
-}
-
-TEST_F(DebugMenuTest, EveryPageOfTheTableHasATabUnlessItsModuleIsAbsent) {
-    LaunchWithMenu("tester");
-    const std::vector<ModuleDeclaration> modules = app::ModuleTable();
-    std::size_t expectedTabs = 0;
-    for (const DebugPageRegistration& page : app::DebugPageTable()) {
-        const auto isItsModule = [&page](const auto& module) {
-            return module.ConcreteType == page.ModuleDependency;
-        };
-        EXPECT_TRUE(!page.ModuleDependency || std::any_of(modules.begin(), modules.end(), isItsModule))
-            << page.ClassName << " depends on something that is not a module";
-        expectedTabs += !page.ModuleDependency || Menu()->DoesModuleExist(*page.ModuleDependency) ? 1 : 0;
-    }
-    EXPECT_EQ(Titles().size(), expectedTabs);
 }
 
 TEST_F(DebugMenuTest, AnOrdinaryDeviceIgnoresTheGestureAndUnlocksOnlyTheInfoPage) {
