@@ -12,9 +12,6 @@ namespace zezavedi::app {
 
 std::vector<DebugPageRegistration> DebugPageTable() {
     return {
-        analytics::DeclareCustomEventLibDebugMenu(),
-        analytics::DeclareFirebaseInstallationsDebugPage(),
-        analytics::DeclareInstallationInfoDebugPage(),
         DeclareMainPage(),
         DeclareInfoPage(),
         ads::DeclareAdsDebugPage(),
@@ -25,10 +22,13 @@ std::vector<DebugPageRegistration> DebugPageTable() {
         DeclareConfigurationsDebugPage(),
         privacy::DeclareConsentDebugMenu(),
         engagement::DeclareCrossPromoDebugMenu(),
+        analytics::DeclareCustomEventLibDebugMenu(),
         DeclareDebugConsoleDebugMenuPage(),
         DeclareDeviceAppsDebugPage(),
         analytics::DeclareFirebaseCrashlyticsDebugPage(),
+        analytics::DeclareFirebaseInstallationsDebugPage(),
         engagement::DeclareInAppUpdateDebugPage(),
+        analytics::DeclareInstallationInfoDebugPage(),
         DeclareLoadedAssembliesDebugPage(),
         DeclareLoadedClassesDebugPage(),
         DeclareLocalizationControllerDebugMenu(),
