@@ -6,6 +6,7 @@
 
 #include "device/mediation/TestAds.h"
 #include "engine/async/MainThread.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Screen.h"
 
 namespace zezavedi::device {
@@ -113,12 +114,18 @@ void PlacedAdSlot::CountImpression() {
     }
     Pay();
     if (_refreshSeconds > 0) {
-        const auto refresh = [this] {
-            const auto lock = Lock();
-            RequestAd();
-        };
-        _thread.Post(refresh, std::max(_refreshSeconds, ShortestRefreshSeconds));
+        ScheduleRefresh();
     }
+}
+
+void PlacedAdSlot::ScheduleRefresh() {
+    const auto refresh = [this] {
+        const auto lock = Lock();
+        Application::IsPaused() ? ScheduleRefresh() : RequestAd();
+    };
+    // By way of the main thread, which stands still while the window is minimised.
+    _thread.Post([this, refresh] { MainThread::Post(*this, refresh); },
+                 std::max(_refreshSeconds, ShortestRefreshSeconds));
 }
 
 void PlacedAdSlot::Draw(const std::optional<Placement>& placement) {

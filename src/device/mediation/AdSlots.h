@@ -74,7 +74,8 @@ private:
     bool _isLoading = false;
 };
 
-/// A banner or a rectangle. An ad pays when it first comes on screen, and is replaced after the refresh time.
+/// A banner or a rectangle. An ad pays when it first comes on screen, and is replaced after the refresh time,
+/// but not while the game is in the background.
 class PlacedAdSlot final : public AdSlot {
 public:
     using View = SceneObject& (*)(const Rect& area);
@@ -99,6 +100,7 @@ private:
 
     void OnAdChanged() override;
     void CountImpression();
+    void ScheduleRefresh();
     void Draw(const std::optional<Placement>& placement);
 
     const Vec2 _size;

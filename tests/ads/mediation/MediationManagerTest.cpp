@@ -244,6 +244,21 @@ TEST_F(MediationManagerTest, AShownBannerSwallowsTapsAndPaysAtEachRefreshWithout
     EXPECT_THAT(Heard, ElementsAre("paid 300 USD a", "paid 300 USD a", "click"));
 }
 
+TEST_F(MediationManagerTest, ABannerEarnsNothingWhileTheGameIsInTheBackground) {
+    MediationBanner& banner = StartWithAds().Banner();
+    banner.Show();
+    Advance(1);
+    Hear(banner.OnPaidEvent, "paid");
+
+    TheEngine->EnterBackground();
+    Advance(70);
+    EXPECT_THAT(Heard, IsEmpty());
+
+    TheEngine->EnterForeground();
+    Advance(30);
+    EXPECT_THAT(Heard, ElementsAre(StartsWith("paid")));
+}
+
 TEST_F(MediationManagerTest, TheRectangleIsPlacedByCornerCentreOrShare) {
     MediationMrec& mrec = StartWithAds(R"({"screen": {"dpi": 480}})").Mrec();
     Calls.Take(Plugin);
