@@ -1,5 +1,7 @@
 #include "analytics/filters/SampleFiltering.h"
 
+#include <cmath>
+
 #include "analytics/Modules.h"
 #include "analytics/filters/AnalyticsRemoteData.h"
 #include "contracts/analytics/AnalyticsMessages.h"
@@ -13,13 +15,13 @@ namespace {
 
 constexpr std::string_view SampleRatePrefsKey = "analytics_sample_rate";
 constexpr const char* AnalyticsSampleEnabledUserProperty = "analytics_sampling";
-/// A threshold has three decimals.
-constexpr float ThresholdSteps = 1000;
+constexpr int SampleRateDecimalRoundingDigits = 3;
 
 float LoadOrDrawThreshold() {
     if (!Preferences::HasKey(SampleRatePrefsKey)) {
-        const int step = RoundHalfEven(Random::Shared().Fraction() * ThresholdSteps);
-        Preferences::SetFloat(SampleRatePrefsKey, static_cast<float>(step) / ThresholdSteps);
+        const double steps = std::pow(10, SampleRateDecimalRoundingDigits);
+        const int step = RoundHalfEven(Random::Shared().Fraction() * steps);
+        Preferences::SetFloat(SampleRatePrefsKey, static_cast<float>(step / steps));
     }
     return Preferences::GetFloat(SampleRatePrefsKey);
 }

@@ -24,6 +24,14 @@ constexpr std::string_view FirebasePropertyKey = "ua_cat";
 constexpr std::string_view CategoryMarker = "UACAT";
 constexpr std::chrono::milliseconds Timeout{7000};
 
+bool IsCampaignReported() {
+    return Preferences::HasKey(SetupPrefsKey);
+}
+
+bool IsCampaignCached() {
+    return Preferences::HasKey(CampaignPrefsKey);
+}
+
 }  // namespace
 
 std::string ExtractedCampaign(const AppsFlyerConversionData& data) {
@@ -42,11 +50,11 @@ std::string ExtractedCampaign(const AppsFlyerConversionData& data) {
 }
 
 AppsflyerRemoteConfigMediator::AppsflyerRemoteConfigMediator(IAtt& /*att*/, IMediator& mediator)
-    : _mediator(mediator), _isAppsFlyerDataAcquired(Preferences::HasKey(SetupPrefsKey)) {
+    : _mediator(mediator), _isAppsFlyerDataAcquired(IsCampaignReported()) {
     if (_isAppsFlyerDataAcquired) {
         return;
     }
-    if (Preferences::HasKey(CampaignPrefsKey)) {
+    if (IsCampaignCached()) {
         std::string category = Preferences::GetString(CampaignPrefsKey);
         Preferences::DeleteKey(CampaignPrefsKey);
         Report(std::move(category));

@@ -20,6 +20,7 @@ namespace {
 constexpr int ProductionCacheHours = 8;
 /// The file may hold more hours than a duration can, and a fetch that failed on them would never replace it.
 constexpr int LongestCacheHours = 100 * 365 * 24;
+constexpr TimeSpan ProductionConfigCache(ProductionCacheHours* TimeSpan::TicksPerHour);
 constexpr TimeSpan DebugConfigCache;
 
 struct RemoteConfigRcData : ARemoteConfigData {
@@ -66,8 +67,8 @@ TimeSpan RemoteConfig::ConfigCache() const {
     if (_testApp.IsEnabled()) {
         return DebugConfigCache;
     }
-    const int hours = _overrideController.TryLoadValue().value_or(ProductionCacheHours);
-    return TimeSpan::FromHours(std::clamp(hours, 0, LongestCacheHours));
+    const std::optional<int> hours = _overrideController.TryLoadValue();
+    return hours ? TimeSpan::FromHours(std::clamp(*hours, 0, LongestCacheHours)) : ProductionConfigCache;
 }
 
 std::vector<std::uint8_t> RemoteConfig::GetByteArray(std::string_view key) const {
