@@ -64,13 +64,6 @@ AdUnitIdsSet AdUnitIds(const AdsConfiguration& config, const AdsRemoteConfigData
     return Merge(local ? local->AdUnitIds : AdUnitIdsSet(), remoteData.AdUnits);
 }
 
-AdsPermissions CreatePermissions(const AdUnitIdsSet& ids) {
-    return {.IsFooterAllowed = !ids.Footer.empty(),
-            .IsMrecAllowed = !ids.Mrec.empty(),
-            .IsInterstitialAllowed = !ids.Interstitial.empty(),
-            .IsRewardedAllowed = !ids.Rewarded.empty()};
-}
-
 AdsRuntimeData CreateModuleData(const AdsConfiguration& config, const AdsRemoteConfigData& remoteData) {
     return {remoteData, config.ShowFooterOnInitialize, remoteData.EnableIntertitialAsRewarded};
 }

@@ -4,7 +4,6 @@
 #include "ads/config/AdsRemoteConfigData.h"
 #include "ads/config/MediationRuntimeData.h"
 #include "contracts/ads/AdsConfiguration.h"
-#include "contracts/ads/AdsPermissions.h"
 
 namespace zezavedi::ads::AdsDataUtils {
 
@@ -18,9 +17,6 @@ zezavedi::AdsMediationType AdsMediationType(const AdsConfiguration& config,
 /// `None` has no ids of its own.
 AdUnitIdsSet AdUnitIds(const AdsConfiguration& config, const AdsRemoteConfigData& remoteData,
                        zezavedi::AdsMediationType mediationType);
-
-/// A format is allowed when it has an id.
-AdsPermissions CreatePermissions(const AdUnitIdsSet& ids);
 
 AdsRuntimeData CreateModuleData(const AdsConfiguration& config, const AdsRemoteConfigData& remoteData);
 

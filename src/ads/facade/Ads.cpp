@@ -16,6 +16,7 @@
 #include "core/config/IConfigurationManager.h"
 #include "core/startup/Module.h"
 #include "core/util/text/StringExtensions.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "native/device/Native.h"
 
@@ -34,6 +35,14 @@ RewardedAdState RewardedStateOf(FullscreenResult result) {
         return RewardedAdState::NotShown;
     }
     return result.WasRewarded ? RewardedAdState::Rewarded : RewardedAdState::Cancelled;
+}
+
+template <class Unit>
+bool ShowAt(Unit& unit, std::optional<bool> showOnTop) {
+    if (!showOnTop) {
+        return unit.Show();
+    }
+    return *showOnTop ? unit.ShowOnTop() : unit.ShowOnBottom();
 }
 
 template <class State>
@@ -74,8 +83,10 @@ Ads::Ads(const IConfigurationManager& configurations, IDebugMenuController& /*te
             ResetAudioSettings();
         }
     });
-    mediator.Listen<SoundStateChanged>(
-        *this, [this](const SoundStateChanged& sound) { _mediation.SetAudioMuted(!sound.IsOn); });
+    // What the plug-in throws must not reach the sender, which has yet to store the setting.
+    mediator.Listen<SoundStateChanged>(*this, [this](const SoundStateChanged& sound) {
+        Guarded([&] { _mediation.SetAudioMuted(!sound.IsOn); });
+    });
 }
 
 void Ads::PostInit() {
@@ -87,26 +98,26 @@ void Ads::PostInit() {
     ReportMediation();
 }
 
-void Ads::ReinitializeAds() {
+Task<> Ads::ReinitializeAdsAsync() {
     const AdsPermissions permissions = Permissions();
     _mediation.UpdateAllowedAdTypes(permissions);
     if (_adsRuntimeData && _adsRuntimeData->ShowFooterOnInitialize) {
         _footer.Show();
     }
     _onAdsReinitialized.Raise(permissions);
+    co_return;
 }
 
 AdsPermissions Ads::Permissions() const {
-    return AdsDataUtils::CreatePermissions(
-        AdsDataUtils::AdUnitIds(_adsConfiguration, _remoteData, MediationType()));
+    return AdsPermissions::Create(AdsDataUtils::AdUnitIds(_adsConfiguration, _remoteData, MediationType()));
 }
 
 bool Ads::ShowFooter(std::optional<bool> showOnTop) {
-    return showOnTop ? _footer.ShowOnEdge(*showOnTop) : _footer.Show();
+    return ShowAt(_footer, showOnTop);
 }
 
 bool Ads::ShowMrec(std::optional<bool> showOnTop) {
-    return showOnTop ? _mrec.ShowOnEdge(*showOnTop) : _mrec.Show();
+    return ShowAt(_mrec, showOnTop);
 }
 
 bool Ads::ShowMrec(const SceneObject& transform, bool isCanvasOverlay) {
@@ -140,7 +151,9 @@ void Ads::FollowConsent() {
         return;
     }
     const auto tellPlugin = [this](bool isConsentGiven) {
-        _mediation.UpdateConsentStatus(ConsentUtilities::IsOptInUser(Native::CountryCode()), isConsentGiven);
+        const bool isOptInUser = ConsentUtilities::IsOptInUser(Native::CountryCode());
+        // Those who listen after us must hear of the answer whatever the plug-in does.
+        Guarded([&] { _mediation.UpdateConsentStatus(isOptInUser, isConsentGiven); });
     };
     provider->OnConsentWithdrawn().Add(*this, [tellPlugin] { tellPlugin(false); });
     // The consent form raises this one for any answer, a refusal too.

@@ -30,8 +30,8 @@ public:
         IConsent& consent, MediationManager& mediation, AdsStats& stats, IAdVisibilityBanManager& banManager);
 
     void PostInit();
-    /// Tells the plug-in again which formats are allowed.
-    void ReinitializeAds();
+    /// Tells the plug-in again which formats are allowed. The task is complete at once.
+    Task<> ReinitializeAdsAsync();
 
     Event<AdsPermissions>& OnAdsReinitialized() override { return _onAdsReinitialized; }
     AdsMediationType MediationType() const override { return _mediation.MediationType(); }

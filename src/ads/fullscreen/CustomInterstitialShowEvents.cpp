@@ -29,8 +29,12 @@ bool CustomInterstitialShowEvents::RegisterEvent(const std::string& eventName) {
     int& count = _eventCounters[eventName];
     const bool isReached = std::int64_t{count} + 1 >= target->second;
     count = isReached ? 0 : count + 1;
-    DataCache::SaveData(DataKey, Data{_eventCounters});
+    SaveData();
     return isReached;
+}
+
+void CustomInterstitialShowEvents::SaveData() const {
+    DataCache::SaveData(DataKey, Data{_eventCounters});
 }
 
 }  // namespace zezavedi::ads

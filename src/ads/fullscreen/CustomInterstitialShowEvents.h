@@ -18,6 +18,8 @@ public:
     bool RegisterEvent(const std::string& eventName);
 
 private:
+    void SaveData() const;
+
     Counters _targetEventCounters;
     Counters _eventCounters;
 };

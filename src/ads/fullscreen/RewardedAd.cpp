@@ -26,7 +26,7 @@ void RewardedAd::EnableUseInterstitialAsReward(MediationInterstitial& mediationI
     mediationInterstitial.OnAdClosed.Add(
         *this, [this](bool wasAdShown) { HandleInterstitialAsRewardedClosed(wasAdShown); });
     mediationInterstitial.OnAdLoaded.Add(*this, [this] {
-        if (!IsLoaded()) {
+        if (_mediationRewarded != nullptr && !_mediationRewarded->IsLoaded()) {
             SendLoaded(*_mediationInterstitial);
         }
     });
@@ -43,19 +43,19 @@ void RewardedAd::ShowRewarded(Completion onAfterRewarded) {
 }
 
 bool RewardedAd::IsLoaded() const {
-    return _mediationRewarded != nullptr && _mediationRewarded->IsLoaded();
+    if (_mediationRewarded != nullptr) {
+        return _mediationRewarded->IsLoaded();
+    }
+    return _mediationInterstitial != nullptr && _mediationInterstitial->IsLoaded();
 }
 
 bool RewardedAd::ShowBestPayingAd() {
-    if (_mediationRewarded == nullptr) {
-        return true;
-    }
-    if (_mediationInterstitial != nullptr && _mediationInterstitial->ExpectedImpressionRevenue() >
-                                                 _mediationRewarded->ExpectedImpressionRevenue()) {
+    if (_mediationInterstitial != nullptr &&
+        _mediationInterstitial->ExpectedImpressionRevenue() > ExpectedImpressionRevenue()) {
         _didShowInterstitialAsRewarded = TryShow(*_mediationInterstitial);
         return _didShowInterstitialAsRewarded;
     }
-    return TryShow(*_mediationRewarded);
+    return _mediationRewarded == nullptr || TryShow(*_mediationRewarded);
 }
 
 void RewardedAd::HandleOnAdClosed(bool wasAdShown) {

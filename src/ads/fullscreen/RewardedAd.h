@@ -13,12 +13,12 @@ public:
     RewardedAd(IMediator& mediator, AdsBlocker& blocker, IAdVisibilityBanManager& banManager);
 
     void Initialize(MediationRewarded& mediationRewarded, std::string adUnitId);
-    /// After `Initialize`.
     void EnableUseInterstitialAsReward(MediationInterstitial& mediationInterstitial);
 
-    /// Before the unit is initialized there is no ad to end the request: the player taps the blocker away.
+    /// While the unit has neither ad, nothing will end the request: the player taps the blocker away.
     void ShowRewarded(Completion onAfterRewarded);
 
+    /// The substitute answers only where there is no rewarded ad at all.
     bool IsLoaded() const;
 
 private:

@@ -9,6 +9,7 @@
 #include "core/config/IConfigurationManager.h"
 #include "core/startup/Module.h"
 #include "engine/platform/Preferences.h"
+#include "engine/runtime/Screen.h"
 #include "native/device/Native.h"
 
 namespace zezavedi::ads {
@@ -17,7 +18,12 @@ namespace {
 
 constexpr std::string_view CachedFooterHeightKey = "Game_LastFooterHeight";
 
-int DefaultHeight(const AdsConfiguration& configuration) {
+/// A stored height that no footer can have would leave the screens no room.
+int InitialHeight(const AdsConfiguration& configuration) {
+    const int stored = Preferences::GetInt(CachedFooterHeightKey, -1);
+    if (stored >= 0 && stored <= Screen::Height() / 2) {
+        return stored;
+    }
     return configuration.StartWithZeroHeightFooter ? 0 : static_cast<int>(Native::AdDefaultHeightInPx());
 }
 
@@ -32,24 +38,23 @@ ModuleDeclaration DeclareBannerHeightProvider() {
 
 BannerHeightProvider::BannerHeightProvider(IAds& ads, const IConfigurationManager& configurations,
                                            IMediator& mediator)
-    : _ads(ads),
-      _mediator(mediator),
-      _footerHeight(
-          Preferences::GetInt(CachedFooterHeightKey, DefaultHeight(configurations.Get<AdsConfiguration>()))) {
+    : _ads(ads), _mediator(mediator), _footerHeight(InitialHeight(configurations.Get<AdsConfiguration>())) {
     mediator.Send(FooterHeightChanged{.NewHeight = _footerHeight});
     ads.OnAdsReinitialized().Add(*this,
                                  [this](AdsPermissions permissions) { UpdateHeightBasedOnAds(permissions); });
-    mediator.Listen<AdLoaded>(*this, [this](const AdLoaded& loaded) {
-        if (loaded.AdType == AdType::Footer) {
-            UpdateHeightBasedOnAds(_ads.Permissions());
-            _mediator.Unlisten<AdLoaded>(*this);
-        }
-    });
+    mediator.Listen<AdLoaded>(*this, &BannerHeightProvider::AdjustHeightOnAdLoad);
 }
 
 void BannerHeightProvider::PostInit() {
     if (!_ads.Permissions().IsFooterAllowed) {
         SetFooterHeight(0);
+    }
+}
+
+void BannerHeightProvider::AdjustHeightOnAdLoad(const AdLoaded& loaded) {
+    if (loaded.AdType == AdType::Footer) {
+        UpdateHeightBasedOnAds(_ads.Permissions());
+        _mediator.Unlisten<AdLoaded>(*this);
     }
 }
 

@@ -9,6 +9,7 @@ namespace zezavedi {
 class IAds;
 class IConfigurationManager;
 class IMediator;
+struct AdLoaded;
 }  // namespace zezavedi
 
 namespace zezavedi::ads {
@@ -23,6 +24,7 @@ public:
     int FooterHeight() const override { return _footerHeight; }
 
 private:
+    void AdjustHeightOnAdLoad(const AdLoaded& loaded);
     void UpdateHeightBasedOnAds(AdsPermissions permissions);
     void SetFooterHeight(int height);
 

@@ -9,10 +9,27 @@
 #include "core/config/IConfigurationManager.h"
 #include "core/startup/Module.h"
 #include "core/storage/DataCache.h"
+#include "engine/base/Log.h"
 #include "native/device/Native.h"
 #include "native/dialogs/NativePopups.h"
 
 namespace zezavedi::ads {
+
+namespace {
+
+/// The start scene waits for the ads, so a plug-in that cannot be reached must cost no more than the ads.
+MediationClients CreateClients() {
+    try {
+        if (Native::IsAndroid()) {
+            return CreateAndroidClients();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("[QVAds] The mediation plug-in cannot be reached: {}", error.what());
+    }
+    return CreateEmptyClients();
+}
+
+}  // namespace
 
 ModuleDeclaration DeclareMediationManager() {
     return Module<MediationManager, IMediator, IConfigurationManager, IConsent, IRemoteConfig>(
@@ -25,7 +42,7 @@ MediationManager::MediationManager(IMediator&, IConfigurationManager& configs, I
     : _consent(consent),
       _rc(rc),
       _adsConfig(configs.Get<AdsConfiguration>()),
-      _clients(Native::IsAndroid() ? CreateAndroidClients() : CreateEmptyClients()),
+      _clients(CreateClients()),
       _banner(*_clients.Banner),
       _interstitial(*_clients.Interstitial),
       _mrec(*_clients.Mrec, [this] { return DeviceDensity(); }),

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include <fmt/core.h>
-
 #include "ads/stats/AdsStats.h"
+#include "ads/stats/SerialDic.h"
 #include "core/storage/DataCache.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/Application.h"
@@ -30,34 +29,16 @@ ZZ_ENUM(QVAdType, Interstitial, RewardedVideo, MediumRect, Banner);
 
 using OlderCounts = OrderedMap<QVAdType, int>;
 
-/// A dictionary as two parallel lists.
-struct DictionaryOfQVAdTypeInt {
-    std::vector<QVAdType> keys;
-    std::vector<int> values;
-};
+struct DictionaryOfQVAdTypeInt : SerialDic<QVAdType, int> {};
 ZZ_RECORD(DictionaryOfQVAdTypeInt, (), (keys, values));
-
-OlderCounts ParseFile(std::string_view text) {
-    const auto lists = DataCache::Deserialize<DictionaryOfQVAdTypeInt>(text);
-    if (lists.keys.size() != lists.values.size()) {
-        throw RecordError(
-            fmt::format("There are {} keys and {} values after deserialization. Make sure that both key and "
-                        "value types are serializable.",
-                        lists.keys.size(), lists.values.size()));
-    }
-    OlderCounts counts;
-    for (std::size_t index = 0; index < lists.keys.size(); ++index) {
-        counts[lists.keys[index]] = lists.values[index];
-    }
-    return counts;
-}
 
 OlderCounts TakeFile(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) {
         throw std::runtime_error("Cannot read " + file.string());
     }
-    OlderCounts counts = text->empty() ? OlderCounts() : ParseFile(*text);
+    OlderCounts counts =
+        text->empty() ? OlderCounts() : DataCache::Deserialize<DictionaryOfQVAdTypeInt>(*text).Entries();
     std::filesystem::remove(file);
     return counts;
 }

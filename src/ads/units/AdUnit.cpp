@@ -11,6 +11,10 @@ std::string AdUnit::LoadedAdapterName() const {
     return _source ? _source->LoadedAdapterName() : std::string();
 }
 
+float AdUnit::ExpectedImpressionRevenue() const {
+    return _source ? _source->ExpectedImpressionRevenue() : 0;
+}
+
 void AdUnit::ReportFrom(MediationUnit& source, std::string adUnitId) {
     _source = &source;
     source.OnAdLoaded.Add(*this, [this] { SendLoaded(*_source); });

@@ -20,6 +20,8 @@ class AdUnit : public Owner {
 public:
     /// Empty while there is none.
     std::string LoadedAdapterName() const;
+    /// Of the ad that was loaded last; zero while there is none.
+    float ExpectedImpressionRevenue() const;
 
 protected:
     AdUnit(AdType type, IMediator& mediator, IAdVisibilityBanManager& banManager)

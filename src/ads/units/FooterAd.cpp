@@ -4,6 +4,7 @@
 #include "contracts/ads/AdsMessages.h"
 #include "core/bus/IMediator.h"
 #include "core/bus/Messages.h"
+#include "native/device/Native.h"
 
 namespace zezavedi::ads {
 
@@ -23,7 +24,7 @@ bool FooterAd::Show() {
     // The message tells what this call did: for a footer that was visible already it says `Hide`.
     const bool changed = SetVisibility(true);
     _mediator.Send(FooterToggled{.State = changed ? FooterState::Show : FooterState::Hide,
-                                 .Position = _isOnTop ? FooterPosition::Top : FooterPosition::Bottom});
+                                 .Position = IsOnTop() ? FooterPosition::Top : FooterPosition::Bottom});
     return changed;
 }
 
@@ -36,6 +37,10 @@ bool FooterAd::ShowOnEdge(bool onTop) {
 void FooterAd::Hide() {
     _unitWantsToBeShown = false;
     SetVisibility(false);
+}
+
+Vec2 FooterAd::SizeInDp() const {
+    return SizeInPixels() * Native::ConvertPixelsToDp(1);
 }
 
 bool FooterAd::SetVisibility(bool isVisible) {

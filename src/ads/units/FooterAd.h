@@ -17,10 +17,16 @@ public:
 
     /// These answer whether the call made it visible.
     bool Show();
-    bool ShowOnEdge(bool onTop);
+    bool ShowOnTop() { return ShowOnEdge(true); }
+    bool ShowOnBottom() { return ShowOnEdge(false); }
     void Hide();
 
+    bool IsOnTop() const { return _isOnTop; }
+    /// Zero until the first ad has loaded.
+    Vec2 SizeInDp() const;
+
 private:
+    bool ShowOnEdge(bool onTop);
     bool SetVisibility(bool isVisible) override;
 
     bool _isOnTop = false;

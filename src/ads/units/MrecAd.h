@@ -21,7 +21,8 @@ public:
 
     /// These answer whether the call made it visible.
     bool Show();
-    bool ShowOnEdge(bool onTop);
+    bool ShowOnTop() { return ShowOnEdge(true); }
+    bool ShowOnBottom() { return ShowOnEdge(false); }
     bool Show(const SceneObject& placeholder, bool isCanvasOverlay);
     /// The point is in pixels from the bottom left of the screen. With the flag it is the ad's centre, and
     /// without it the ad's top left corner.
@@ -35,6 +36,8 @@ private:
         int Y = 0;
         bool IsCentre = false;
     };
+
+    bool ShowOnEdge(bool onTop);
 
     MediationMrec* _mediationMrec = nullptr;
     std::optional<bool> _isTopBeforeInitializing;

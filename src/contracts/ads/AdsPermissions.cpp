@@ -1,8 +1,16 @@
 #include "contracts/ads/AdsPermissions.h"
 
+#include "contracts/ads/AdsConfiguration.h"
 #include "core/util/text/UiUtilities.h"
 
 namespace zezavedi {
+
+AdsPermissions AdsPermissions::Create(const AdUnitIdsSet& ids) {
+    return {.IsFooterAllowed = !ids.Footer.empty(),
+            .IsMrecAllowed = !ids.Mrec.empty(),
+            .IsInterstitialAllowed = !ids.Interstitial.empty(),
+            .IsRewardedAllowed = !ids.Rewarded.empty()};
+}
 
 std::string AdsPermissions::ToString() const {
     const auto colored = [](bool isAllowed) {

@@ -7,11 +7,16 @@
 
 namespace zezavedi {
 
+struct AdUnitIdsSet;
+
 struct AdsPermissions {
     bool IsFooterAllowed = false;
     bool IsMrecAllowed = false;
     bool IsInterstitialAllowed = false;
     bool IsRewardedAllowed = false;
+
+    /// A format is allowed when it has an id.
+    static AdsPermissions Create(const AdUnitIdsSet& ids);
 
     /// Rich text, one line for each format.
     std::string ToString() const;

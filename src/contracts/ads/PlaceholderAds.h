@@ -10,6 +10,7 @@ public:
     Event<AdsPermissions>& OnAdsReinitialized() override { return _onAdsReinitialized; }
     AdsMediationType MediationType() const override { return AdsMediationType::None; }
     AdsPermissions Permissions() const override { return {}; }
+    static bool ShouldStartAmazon() { return false; }
 
     bool ShowFooter(std::optional<bool>) override { return false; }
     void HideFooter() override {}

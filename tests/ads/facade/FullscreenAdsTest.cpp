@@ -98,10 +98,14 @@ TEST_F(FullscreenAdsTest, ANamedEventIsCountedAcrossLaunchesUnlessItHasAProbabil
     EXPECT_FALSE(Shows("undo"));
 }
 
-TEST_F(FullscreenAdsTest, AMediationThatIsNotKnownSpoilsNoRule) {
-    Launch(R"({"MediationType": "Tomorrow", "NewGameInterstitialProbability": 1})");
-    EXPECT_EQ(Ads().MediationType(), AdsMediationType::Max);
-    EXPECT_TRUE(Shows(InterstitialShowEvent::NewGame));
+TEST_F(FullscreenAdsTest, AMediationThatIsNotKnownOrAMapThatIsNullSpoilsNoRule) {
+    for (const char* member : {R"("MediationType": "Tomorrow")", R"("MediationType": 9)",
+                               R"("InterstitialProbabilities": null)"}) {
+        SCOPED_TRACE(member);
+        Launch(fmt::format(R"({{{}, "NewGameInterstitialProbability": 1}})", member));
+        EXPECT_EQ(Ads().MediationType(), AdsMediationType::Max);
+        EXPECT_TRUE(Shows(InterstitialShowEvent::NewGame));
+    }
 }
 
 TEST_F(FullscreenAdsTest, ARefusalCompletesAtOnceAndDoesNotStartTheInterval) {

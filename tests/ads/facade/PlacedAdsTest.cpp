@@ -5,6 +5,7 @@
 #include "contracts/ads/IBannerHeightProvider.h"
 #include "core/bus/Messages.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/platform/Preferences.h"
 
 namespace zezavedi::test {
 namespace {
@@ -82,6 +83,33 @@ TEST_F(PlacedAdsTest, TheFootersHeightIsCorrectedByTheFirstAdAndRemembered) {
     Start();
     EXPECT_EQ(FooterHeight(), 0);
     EXPECT_THAT(Calls.To("QVADSPlugin"), Contains("UpdateAllowedTypes(false,true,true,true)"));
+}
+
+TEST_F(PlacedAdsTest, AReinitializationTellsThePluginAndBringsTheFooterBack) {
+    Launch();
+    Ads().HideFooter();
+    Calls.Clear();
+    std::optional<AdsPermissions> announced;
+    Ads().OnAdsReinitialized().Add(Scope, [&](AdsPermissions permissions) { announced = permissions; });
+
+    Started<ads::Ads>().ReinitializeAdsAsync();
+    EXPECT_THAT(Calls.To("QVADSPlugin"),
+                ElementsAre("UpdateAllowedTypes(true,true,true,true)", "ShowBanner()"));
+    EXPECT_EQ(announced, Ads().Permissions());
+}
+
+TEST_F(PlacedAdsTest, AStoredHeightThatNoFooterCanHaveIsIgnored) {
+    for (const int height : {-7, 2'000'000'000}) {
+        Preferences::SetInt("Game_LastFooterHeight", height);
+        Create();
+        EXPECT_EQ(FooterHeight(), 131) << height;
+    }
+}
+
+TEST_F(PlacedAdsTest, WhatThePluginThrowsAtTheSoundSettingDoesNotReachTheSender) {
+    Launch("{}", R"({"calls": {"QVADSPlugin.SetAudioMuted": {"outcome": "throw"}}})");
+    EXPECT_NO_THROW(Bus().Send(SoundStateChanged{.IsOn = false}));
+    EXPECT_EQ(TakeLog(LogLevel::Exception).size(), 1U);
 }
 
 TEST_F(PlacedAdsTest, ThePluginHearsOfTheSoundAndOfThePlayersRealAnswer) {

@@ -177,6 +177,24 @@ TEST_P(TroubledPluginTest, ThePlayerGetsToTheNextRoundOnce) {
 INSTANTIATE_TEST_SUITE_P(Plugins, TroubledPluginTest, testing::ValuesIn(Troubles),
                          [](const auto& run) { return run.param.Name; });
 
+/// The parameter is the plug-in's method that throws.
+class UnstartedPluginTest : public AdsInTheGameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnstartedPluginTest, TheGameIsPlayedWithoutAds) {
+    LaunchGame(Profile(fmt::format(R"("calls": {{"QVADSPlugin.{}": {{"outcome": "throw"}}}})", GetParam())));
+    ReachMenu();
+    OpenLastMove();
+    FinishRound();
+    Tap("Card/Continue");
+    AwaitHumanTurn();
+    EXPECT_FALSE(Ui::Sees("TestAd"));
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Not(IsEmpty()));
+    EXPECT_THAT(TakeLog(LogLevel::Exception), testing::Each(HasSubstr("Simulated failure")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, UnstartedPluginTest,
+                         testing::Values("SetMrecCallback", "EnableTestMode", "Initialize"));
+
 class AdsOnEveryScreenTest : public AdsInTheGameTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(AdsOnEveryScreenTest, NoAdCoversAControl) {
