@@ -5,6 +5,7 @@
 #include "device/Phone.h"
 #include "device/screen/Dialog.h"
 #include "device/screen/SystemTexts.h"
+#include "engine/base/Log.h"
 
 namespace zezavedi::device {
 
@@ -20,12 +21,15 @@ constexpr std::array<std::string_view, 4> StateWords{"notAsked", "granted", "ref
 }  // namespace
 
 NotificationPermission::NotificationPermission(Phone& phone) : _phone(phone) {
-    const Section stated = phone.Profile().Child("notifications");
-    const Section source = stated.Has("permission") ? stated : phone.Recall(MemoryName);
-    _state = source.Choice<State>("permission", {{StateWords[0], State::NotAsked},
-                                                 {StateWords[1], State::Granted},
-                                                 {StateWords[2], State::RefusedOnce},
-                                                 {StateWords[3], State::Blocked}});
+    if (const Section stated = phone.Profile().Child("notifications"); stated.Has("permission")) {
+        _state = ReadState(stated);
+        return;
+    }
+    try {
+        _state = ReadState(phone.Recall(MemoryName));
+    } catch (const MalformedSection& error) {
+        Log::Warning(error.what());
+    }
 }
 
 bool NotificationPermission::HasUserAuthorizedPermission(std::string_view permission) {
@@ -49,6 +53,13 @@ void NotificationPermission::RequestUserPermission(std::string_view permission,
 bool NotificationPermission::AreNotificationsEnabled() const {
     return _state == State::Granted ||
            (_state == State::NotAsked && _phone.Profile().ApiLevel < FirstApiLevelThatAsks);
+}
+
+NotificationPermission::State NotificationPermission::ReadState(const Section& source) {
+    return source.Choice<State>("permission", {{StateWords[0], State::NotAsked},
+                                               {StateWords[1], State::Granted},
+                                               {StateWords[2], State::RefusedOnce},
+                                               {StateWords[3], State::Blocked}});
 }
 
 void NotificationPermission::Prompt(const Call& call, const sdk::PermissionCallbacks& callbacks) {

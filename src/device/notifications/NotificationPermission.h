@@ -9,6 +9,7 @@ namespace zezavedi::device {
 
 class Call;
 class Phone;
+class Section;
 
 /// The player's answer lasts across launches, unless the profile's "notifications" states a "permission".
 class NotificationPermission final : public sdk::IPermissions {
@@ -26,11 +27,12 @@ private:
     /// A second refusal blocks the prompt for good.
     enum class State { NotAsked, Granted, RefusedOnce, Blocked };
 
+    static State ReadState(const Section& source);
     void Prompt(const Call& call, const sdk::PermissionCallbacks& callbacks);
     void Change(State state);
 
     Phone& _phone;
-    std::atomic<State> _state;
+    std::atomic<State> _state = State::NotAsked;
 };
 
 }  // namespace zezavedi::device

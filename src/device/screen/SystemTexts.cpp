@@ -19,11 +19,11 @@ struct Texts {
 
 }  // namespace
 
-std::string SystemText(std::string_view key) {
+std::string SystemText(std::string_view key, std::string_view subject) {
     const Section entry = PerLaunch<Texts>().Entries.Child(key);
     const ApplicationInfo& info = Application::Info();
-    return fmt::format(fmt::runtime(entry.Text(info.SystemLanguage, entry.Text("en", key))),
-                       info.ProductName);
+    return fmt::format(fmt::runtime(entry.Text(info.SystemLanguage, entry.Text("en", key))), info.ProductName,
+                       subject);
 }
 
 }  // namespace zezavedi::device

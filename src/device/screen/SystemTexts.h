@@ -6,8 +6,8 @@
 
 namespace zezavedi::device {
 
-/// The entry of assets/phone/texts.json, with the game's name for "{0}". English serves for a language that
-/// the entry lacks.
-std::string SystemText(std::string_view key);
+/// The entry of assets/phone/texts.json, with the game's name for "{0}" and the subject for "{1}". English
+/// serves for a language that the entry lacks.
+std::string SystemText(std::string_view key, std::string_view subject = {});
 
 }  // namespace zezavedi::device

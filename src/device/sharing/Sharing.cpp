@@ -2,6 +2,7 @@
 
 #include "device/Phone.h"
 #include "device/screen/Dialog.h"
+#include "device/screen/SystemTexts.h"
 #include "device/system/InstalledApps.h"
 
 namespace zezavedi::device {
@@ -18,7 +19,7 @@ constexpr const char* PluginPackage = "com.tarvex.android.nativesharing.";
 std::string Describe(const sdk::ShareRequest& request) {
     std::string text = request.Subject.empty() ? request.Text : request.Subject + "\n\n" + request.Text;
     for (const sdk::SharedImage& file : request.Files) {
-        text += "\n\nAttached: " + file.FileName;
+        text += "\n\n" + SystemText("shareAttached", file.FileName);
     }
     return text;
 }
@@ -125,9 +126,9 @@ void Sharing::Present(Text receiver, std::string title, std::string text,
     ShowDialog({.Name = "ShareSheet",
                 .Shape = DialogShape::Sheet,
                 .Title = std::move(title),
-                .Text = std::move(text) + "\n\nNothing leaves the simulated phone.",
-                .Buttons = {{"Cancel", answering(ShareResult::NotShared)},
-                            {"Share", answering(ShareResult::Shared)}},
+                .Text = std::move(text) + "\n\n" + SystemText("shareNotice"),
+                .Buttons = {{SystemText("cancel"), answering(ShareResult::NotShared)},
+                            {SystemText("shareAccept"), answering(ShareResult::Shared)}},
                 .OnBack = answering(ShareResult::NotShared)});
 }
 

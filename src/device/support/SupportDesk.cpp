@@ -5,6 +5,7 @@
 
 #include "device/Phone.h"
 #include "device/screen/Dialog.h"
+#include "device/screen/SystemTexts.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 
@@ -126,13 +127,13 @@ Task<std::optional<std::string>> SupportDesk::PickAttachment() {
     };
     Dialog picker{.Name = "PicturePicker",
                   .Shape = DialogShape::Sheet,
-                  .Title = "Choose a picture",
-                  .Text = _pictures.empty() ? "There are no pictures on this phone." : "",
+                  .Title = SystemText("pickerTitle"),
+                  .Text = _pictures.empty() ? SystemText("pickerEmpty") : "",
                   .OnBack = answering(std::nullopt)};
     for (const std::string& picture : _pictures) {
         picker.Buttons.push_back({picture, answering(picture)});
     }
-    picker.Buttons.push_back({"Cancel", picker.OnBack});
+    picker.Buttons.push_back({SystemText("cancel"), picker.OnBack});
     ShowDialog(std::move(picker));
     return choice.GetTask();
 }

@@ -4,6 +4,7 @@
 
 #include "device/Phone.h"
 #include "device/screen/Dialog.h"
+#include "device/screen/SystemTexts.h"
 
 namespace zezavedi::device {
 namespace {
@@ -13,7 +14,7 @@ void ShowOtherApp(std::string name, std::string title, std::string text) {
                 .Shape = DialogShape::Sheet,
                 .Title = std::move(title),
                 .Text = std::move(text),
-                .Buttons = {{"Back to the game"}},
+                .Buttons = {{SystemText("backToGame")}},
                 .OnBack = [] {}});
 }
 
@@ -28,7 +29,7 @@ InstalledApps::InstalledApps(Phone& phone) : _packages(phone.Profile().Texts("in
         .Static("launchApp", [this](const Call& call, Activity, const std::string& package) {
             const bool launches = IsInstalled(package) && !call.Fails();
             if (launches) {
-                ShowOtherApp("OtherApp", package, "A real phone would switch to this app now.");
+                ShowOtherApp("OtherApp", package, SystemText("otherAppNotice"));
             }
             return launches;
         });
@@ -39,7 +40,7 @@ bool InstalledApps::IsInstalled(std::string_view package) const {
 }
 
 void InstalledApps::ShowStorePage(const std::string& package) {
-    ShowOtherApp("StorePage", "Store", "A real phone would show the store's page for " + package + " now.");
+    ShowOtherApp("StorePage", SystemText("storeTitle"), SystemText("storeNotice", package));
 }
 
 }  // namespace zezavedi::device

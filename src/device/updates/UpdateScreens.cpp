@@ -10,6 +10,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Label.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/Layout.h"
 
 namespace zezavedi::device::UpdateScreens {
@@ -35,6 +36,11 @@ Image& AddBar(SceneObject& column) {
 
 Progress ShowWholeScreen(std::string name, std::string_view textKey) {
     SceneObject& overlay = NewModalOverlay(std::move(name), OverlayLayer::Dialogs, Palette::Surface);
+    // The status bar's white would not show on the page.
+    SceneObject& band = overlay.AddChild("Band");
+    band.Place(Anchor::Top, {}, {overlay.Size().x, PixelsToDp(Screen::Info().UnsafeEdges.Top)});
+    band.Add<Image>(Palette::Accent);
+
     SceneObject& column = AddColumn(overlay, "Column", Spacing);
     column.Place(Anchor::Center, {}, {std::min(overlay.Size().x - 2 * Margin, WidestColumn), 0});
     column.Add<ContentFitter>();

@@ -2,6 +2,7 @@
 
 #include "device/Phone.h"
 #include "device/updates/UpdateScreens.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
@@ -43,9 +44,13 @@ UpdateService::UpdateService(Phone& phone) : _phone(phone) {
     _priority = offer.Int("priority");
     _downloadSeconds = static_cast<float>(offer.Seconds("downloadSeconds", DefaultDownloadSeconds));
 
-    const Section memory = phone.Recall(MemoryName);
-    _downloadedVersion = memory.Int("downloadedVersion");
-    _installedVersion = memory.Int("installedVersion");
+    try {
+        const Section memory = phone.Recall(MemoryName);
+        _downloadedVersion = memory.Int("downloadedVersion");
+        _installedVersion = memory.Int("installedVersion");
+    } catch (const MalformedSection& error) {
+        Log::Warning(error.what());
+    }
 }
 
 Task<sdk::AppUpdateInfoResult> UpdateService::GetAppUpdateInfo() {

@@ -74,7 +74,7 @@ TEST_F(SharingTest, EachInstalledAppIsTriedOnceInTheCountrysOrderAndThenTheChoos
 TEST_F(SharingTest, TheConfiguredMessageWinsInThePlayersLanguageAndOnlyMessengerGetsNoImage) {
     Start(fmt::format(R"({}, "language": "de")", BothApps));
     Started<IShareManager>().Share({.CustomSharingMessage = "Ignored"});
-    for (const char* answer : {"Cancel", "Cancel", "Share"}) {
+    for (const char* answer : {"Abbrechen", "Abbrechen", "Teilen"}) {
         Advance(1);
         User.TapText(answer);
     }
