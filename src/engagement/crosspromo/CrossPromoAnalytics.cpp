@@ -14,12 +14,20 @@ namespace {
 using Text = const std::string&;
 
 constexpr const char* GroupCrossPromotion = "cross_promotion";
-constexpr const char* ParamOpenedFrom = "opened_from";
-constexpr const char* ParamAppId = "appID";
-constexpr const char* ParamTrackId = "trackID";
+constexpr const char* ParamCrossPromotionOpenedFrom = "opened_from";
+constexpr const char* ParamCrossPromotionAppId = "appID";
+constexpr const char* ParamCrossPromotionTrackId = "trackID";
 /// The reports are built on this spelling.
-constexpr const char* ParamCampaign = "compaign";
-constexpr const char* ParamMedia = "media";
+constexpr const char* ParamCrossPromotionCampaign = "compaign";
+constexpr const char* ParamCrossPromotionMedia = "media";
+
+constexpr const char* EventCrossPromotionResourceImpression = "qv_cp_impression";
+constexpr const char* EventCrossPromotionResourceClick = "qv_cp_click";
+constexpr const char* EventCrossPromotionStoreImpression = "qv_cp_store_app_impression";
+constexpr const char* EventCrossPromotionStoreClick = "qv_cp_store_app_click";
+constexpr const char* EventCrossPromotionStoreShow = "qv_cp_store_show";
+constexpr const char* EventCrossPromotionStoreShowNoAction = "qv_cp_store_show_no_action";
+constexpr const char* EventCrossPromotionMoreGamesButtonClicked = "qv_cp_more_games_button_click";
 
 /// In the order of `CrossPromoMediaTypes`.
 constexpr const char* MediaSuffixes[] = {
@@ -27,6 +35,10 @@ constexpr const char* MediaSuffixes[] = {
 
 std::string OrUnknown(Text text) {
     return text.empty() ? "Unknown" : text;
+}
+
+std::string CrossPromotionCampaignStore() {
+    return Application::Info().Identifier + "-store";
 }
 
 void SendEvent(const char* name, std::vector<QvParameter> parameters) {
@@ -49,17 +61,19 @@ void ReportResource(const char* event, Text appId, Text trackId, Text mediaName,
     if (isAttributed) {
         SendAttribution<Message>(storeId, media, "");
     }
-    std::vector<QvParameter> parameters{{ParamAppId, appId}, {ParamMedia, media}, {ParamCampaign, media}};
+    std::vector<QvParameter> parameters{{ParamCrossPromotionAppId, appId},
+                                        {ParamCrossPromotionMedia, media},
+                                        {ParamCrossPromotionCampaign, media}};
     if (Native::IsIos()) {
-        parameters.insert(parameters.begin(), QvParameter(ParamTrackId, trackId));
+        parameters.insert(parameters.begin(), QvParameter(ParamCrossPromotionTrackId, trackId));
     }
     SendEvent(event, std::move(parameters));
 }
 
 template <class Message>
 void ReportStoreApp(const char* event, Text appId, Text openedFrom) {
-    SendAttribution<Message>(appId, Application::Info().Identifier + "-store", openedFrom);
-    SendEvent(event, {{ParamAppId, appId}, {ParamOpenedFrom, openedFrom}});
+    SendAttribution<Message>(appId, CrossPromotionCampaignStore(), openedFrom);
+    SendEvent(event, {{ParamCrossPromotionAppId, appId}, {ParamCrossPromotionOpenedFrom, openedFrom}});
 }
 
 }  // namespace
@@ -76,33 +90,44 @@ const std::string& StoreId(Text appId, Text trackId) {
 }
 
 void CrossPromotionResourceImpression(Text appId, Text trackId, Text mediaName) {
-    ReportResource<RecordCrossPromoImpression>("qv_cp_impression", appId, trackId, mediaName, true);
+    ReportResource<RecordCrossPromoImpression>(EventCrossPromotionResourceImpression, appId, trackId,
+                                               mediaName, true);
+}
+
+void CrossPromotionResourceImpression(Text appId, Text trackId, CrossPromoMediaTypes media) {
+    CrossPromotionResourceImpression(appId, trackId, GetMediaName(media));
 }
 
 void CrossPromotionResourceClick(Text appId, Text trackId, Text mediaName, bool openStore) {
-    ReportResource<CrossPromoStoreEvent>("qv_cp_click", appId, trackId, mediaName, openStore);
+    ReportResource<CrossPromoStoreEvent>(EventCrossPromotionResourceClick, appId, trackId, mediaName,
+                                         openStore);
+}
+
+void CrossPromotionResourceClick(Text appId, Text trackId, CrossPromoMediaTypes media, bool openStore) {
+    CrossPromotionResourceClick(appId, trackId, GetMediaName(media), openStore);
 }
 
 void CrossPromotionStoreImpression(Text appId, Text openedFrom) {
-    ReportStoreApp<RecordCrossPromoImpression>("qv_cp_store_app_impression", appId, openedFrom);
+    ReportStoreApp<RecordCrossPromoImpression>(EventCrossPromotionStoreImpression, appId, openedFrom);
 }
 
 void CrossPromotionStoreClick(Text appId, Text openedFrom) {
-    ReportStoreApp<CrossPromoStoreEvent>("qv_cp_store_app_click", appId, openedFrom);
+    ReportStoreApp<CrossPromoStoreEvent>(EventCrossPromotionStoreClick, appId, openedFrom);
 }
 
 void CrossPromotionStoreShow(Text openedFrom) {
-    SendEvent("qv_cp_store_show", {QvParameter(ParamOpenedFrom, openedFrom)});
+    SendEvent(EventCrossPromotionStoreShow, {QvParameter(ParamCrossPromotionOpenedFrom, openedFrom)});
 }
 
 void CrossPromotionStoreShowNoAction(Text openedFrom) {
-    SendEvent("qv_cp_store_show_no_action", {QvParameter(ParamOpenedFrom, openedFrom)});
+    SendEvent(EventCrossPromotionStoreShowNoAction, {QvParameter(ParamCrossPromotionOpenedFrom, openedFrom)});
 }
 
 void CrossPromotionMoreGamesButtonClicked(Text appId, Text openedFrom) {
     if (!appId.empty()) {
-        SendEvent("qv_cp_more_games_button_click",
-                  {{ParamAppId, appId}, {ParamOpenedFrom, OrUnknown(openedFrom)}});
+        SendEvent(
+            EventCrossPromotionMoreGamesButtonClicked,
+            {{ParamCrossPromotionAppId, appId}, {ParamCrossPromotionOpenedFrom, OrUnknown(openedFrom)}});
     }
 }
 
@@ -110,14 +135,20 @@ void CrossPromotionMoreGamesButtonClicked(Text appId, Text openedFrom) {
 
 void CrossPromoAnalyticsHelper::DispatchResourceImpression(CrossPromoMediaTypes media, Text appId,
                                                            Text trackId) {
-    CrossPromoAnalytics::CrossPromotionResourceImpression(appId, trackId,
-                                                          CrossPromoAnalytics::GetMediaName(media));
+    CrossPromoAnalytics::CrossPromotionResourceImpression(appId, trackId, media);
 }
 
 void CrossPromoAnalyticsHelper::DispatchResourceClick(CrossPromoMediaTypes media, Text appId, Text trackId,
                                                       bool openStore) {
-    CrossPromoAnalytics::CrossPromotionResourceClick(appId, trackId, CrossPromoAnalytics::GetMediaName(media),
-                                                     openStore);
+    CrossPromoAnalytics::CrossPromotionResourceClick(appId, trackId, media, openStore);
+}
+
+void CrossPromoAnalyticsHelper::DispatchStoreShow(Text location) {
+    CrossPromoAnalytics::CrossPromotionStoreShow(location);
+}
+
+void CrossPromoAnalyticsHelper::DispatchStoreShowNoAction(Text location) {
+    CrossPromoAnalytics::CrossPromotionStoreShowNoAction(location);
 }
 
 }  // namespace zezavedi::engagement

@@ -27,8 +27,12 @@ const std::string& StoreId(const std::string& appId, const std::string& trackId)
 // For icons outside the mini store. Nothing is sent for a game without its ids.
 void CrossPromotionResourceImpression(const std::string& appId, const std::string& trackId,
                                       const std::string& mediaName);
+void CrossPromotionResourceImpression(const std::string& appId, const std::string& trackId,
+                                      CrossPromoMediaTypes media);
 void CrossPromotionResourceClick(const std::string& appId, const std::string& trackId,
                                  const std::string& mediaName, bool openStore);
+void CrossPromotionResourceClick(const std::string& appId, const std::string& trackId,
+                                 CrossPromoMediaTypes media, bool openStore);
 
 // For the mini store. `appId` is the store id.
 void CrossPromotionStoreImpression(const std::string& appId, const std::string& openedFrom);
@@ -40,13 +44,16 @@ void CrossPromotionMoreGamesButtonClicked(const std::string& appId, const std::s
 
 }  // namespace CrossPromoAnalytics
 
-/// The same for a control, which knows its medium and not that medium's name.
+/// What the icons and panels call.
 namespace CrossPromoAnalyticsHelper {
 
 void DispatchResourceImpression(CrossPromoMediaTypes media, const std::string& appId,
                                 const std::string& trackId);
 void DispatchResourceClick(CrossPromoMediaTypes media, const std::string& appId, const std::string& trackId,
                            bool openStore);
+void DispatchStoreShow(const std::string& location);
+void DispatchStoreShowNoAction(const std::string& location);
+using CrossPromoAnalytics::CrossPromotionStoreImpression;
 
 }  // namespace CrossPromoAnalyticsHelper
 

@@ -4,6 +4,7 @@
 #include "core/config/IConfigurationManager.h"
 #include "core/description/ValueView.h"
 #include "core/util/text/ColorUtilities.h"
+#include "core/util/text/Numbers.h"
 #include "core/util/text/UiUtilities.h"
 #include "debug/menu/DebugMenuSystem.h"
 #include "debug/menu/DebugPage.h"
@@ -27,7 +28,7 @@ public:
 private:
     void BuildPage() override {
         DebugMenuPage::BuildPage();
-        AddText("Handled Manually", _config.IsHandledManually ? "True" : "False");
+        AddText("Handled Manually", BoolText(_config.IsHandledManually));
         AddButton("Force Trigger Event", [this] { _rating.TriggerEvent(); });
         AddLongText("Data", [this] { return DataText(); });
         AddClosingButton("Try Show AppRating", &AppRatingModule::TryShowAppRatingPopup);

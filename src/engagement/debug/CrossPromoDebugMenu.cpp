@@ -1,6 +1,7 @@
 // The debug page of cross promotion.
 #include <nlohmann/json.hpp>
 
+#include "core/util/text/ColorUtilities.h"
 #include "core/util/text/UiUtilities.h"
 #include "debug/menu/DebugMenuSystem.h"
 #include "debug/menu/DebugPage.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr std::string_view Divider = "--------------------";
 
 std::string InstallationState(const GameEntry& game) {
-    return DeviceApps::IsInstalled(game.Id) ? UiUtilities::ColoredText("installed", Color::Hex(0xFFEB04))
-                                            : UiUtilities::ColoredText("new", Color::Hex(0x00FF00));
+    return DeviceApps::IsInstalled(game.Id) ? ColorUtilities::ToYellow("installed")
+                                            : ColorUtilities::ToGreen("new");
 }
 
 std::string NumberedList(std::string_view title, const GameEntries& games, bool showsState) {

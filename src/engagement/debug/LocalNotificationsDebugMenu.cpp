@@ -1,6 +1,7 @@
 // The debug page of local notifications.
 
 #include "core/util/text/ColorUtilities.h"
+#include "core/util/text/Numbers.h"
 #include "debug/menu/DebugPage.h"
 #include "engagement/DebugPages.h"
 #include "engagement/notifications/LocalNotifications.h"
@@ -10,10 +11,6 @@
 namespace zezavedi::engagement {
 
 namespace {
-
-std::string TruthText(bool value) {
-    return value ? "True" : "False";
-}
 
 std::string StatusText(PermissionStatus status) {
     const std::string name = EnumName(status);
@@ -44,10 +41,10 @@ private:
         AddText("Permission status:",
                 [this] { return StatusText(_notifications.Platform().PermissionStatus()); });
         AddText("Handled Manually",
-                [this] { return TruthText(_notifications.Platform().IsHandledManually()); });
+                [this] { return BoolText(_notifications.Platform().IsHandledManually()); });
         AddButton("Force Trigger Event", [this] { _notifications.TriggerEvent(); });
         AddText("Permission declined once: ",
-                [] { return TruthText(QvLocalNotificationsHelper::ShouldShowRequestPermissionRationale()); });
+                [] { return BoolText(QvLocalNotificationsHelper::ShouldShowRequestPermissionRationale()); });
         AddText("Open from notification:", [this] { return OpenerText(); });
 
         AddDualButtons("Test in 1s", TestIn(1), "Test in 5s", TestIn(5));

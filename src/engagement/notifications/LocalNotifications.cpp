@@ -11,6 +11,7 @@
 #include "core/startup/Module.h"
 #include "core/storage/DataCache.h"
 #include "core/util/HandledException.h"
+#include "core/util/text/Numbers.h"
 #include "engagement/Modules.h"
 #include "engagement/notifications/AndroidLocalNotificationsPlatform.h"
 #include "engagement/notifications/MockLocalNotificationsPlatform.h"
@@ -154,7 +155,7 @@ Task<> LocalNotifications::RequestPermission() {
         }
         const Task<bool> request = _platform->RequestNotificationPermissionAsync();
         const bool granted = co_await request;
-        _mediator.Send(UserProperty{.Name = "qv_notif_permission", .Value = granted ? "True" : "False"});
+        _mediator.Send(UserProperty{.Name = "qv_notif_permission", .Value = BoolText(granted)});
     } catch (const OperationCancelled&) {
         // The prompt was swiped away, which is no answer.
     } catch (const std::exception&) {

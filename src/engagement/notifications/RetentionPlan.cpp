@@ -17,6 +17,7 @@ constexpr auto DaysRange = [] {
 }();
 constexpr std::array HoursRange{13, 19, 20};
 constexpr int LeastCountOfPreferredHour = 6;
+constexpr int HoursPerDay = 24;
 constexpr int MinutesPerHour = 60;
 
 /// A stored id may be anything.
@@ -48,10 +49,11 @@ NotificationList GetNotificationList(std::span<const LocalizedNotificationDefini
 
 std::optional<int> PreferredHour(const NotificationRecord::HourCounter& counter) {
     const auto most = std::ranges::max_element(counter, {}, &std::pair<int, int>::second);
-    if (most == counter.end() || most->second < LeastCountOfPreferredHour || most->first < 0) {
+    if (most == counter.end() || most->second < LeastCountOfPreferredHour) {
         return std::nullopt;
     }
-    return most->first;
+    // A stored hour may be anything.
+    return most->first >= 0 && most->first < HoursPerDay ? std::optional(most->first) : std::nullopt;
 }
 
 DateTime PreferredTime(DateTime date, std::optional<int> preferredHour, Random& random) {

@@ -8,9 +8,7 @@
 
 namespace zezavedi::engagement {
 
-namespace {
-
-PlatformSharers CreateImplementation() {
+PlatformSharers NativeSharingFactory::CreateImplementation() {
     if (Native::IsEditor()) {
         return {};
     }
@@ -20,12 +18,10 @@ PlatformSharers CreateImplementation() {
     return Native::IsIos() ? NativeSharingIos() : PlatformSharers();
 }
 
-}  // namespace
-
-NativeSharing::NativeSharing() : _implementation(CreateImplementation()) {}
+NativeSharing::NativeSharing() : _implementation(NativeSharingFactory::CreateImplementation()) {}
 
 ModuleDeclaration DeclareNativeSharing() {
-    return Module<NativeSharing>();
+    return Module<NativeSharing>({.ShowInInfoDebugPage = false});
 }
 
 }  // namespace zezavedi::engagement

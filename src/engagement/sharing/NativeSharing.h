@@ -17,6 +17,12 @@ struct PlatformSharers {
     std::unique_ptr<IMultimediaSharing> Messenger;
 };
 
+namespace NativeSharingFactory {
+
+PlatformSharers CreateImplementation();
+
+}  // namespace NativeSharingFactory
+
 class NativeSharing {
 public:
     NativeSharing();

@@ -6,11 +6,14 @@
 #include "contracts/Services.h"
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "contracts/engagement/IAppRating.h"
+#include "contracts/engagement/IUserDistractions.h"
 #include "core/bus/IMediator.h"
 #include "core/storage/DataCache.h"
 #include "core/util/time/DateTime.h"
+#include "engine/platform/Files.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
+#include "support/ScreenCheck.h"
 
 namespace zezavedi::test {
 namespace {
@@ -30,6 +33,12 @@ protected:
     static std::string Profile(int daysLater, std::string_view members = R"("debugBuild": false)") {
         return fmt::format(R"({{"mediation": {{"fill": false}}, "clockOffsetSeconds": {}, {}}})",
                            daysLater * 24 * 3600, members);
+    }
+
+    static void MakeRatingDue() {
+        DataCache::SaveData(
+            "AppRatingModuleData",
+            IAppRating::StoredData{.EventCount = 10, .DateFirstLaunched = DateTime(2020, 1, 1).ToBinary()});
     }
 
     /// Plays to the end of a round, and names the pop-ups that it brings.
@@ -70,9 +79,7 @@ TEST_F(PopUpsTest, ThePermissionIsAskedAtTheSeventhRoundEndAndTheRatingAtTheElev
 
 TEST_F(PopUpsTest, OfThreeThatAreDueEachRoundEndBringsOneAndTheUpdateComesFirst) {
     DataCache::SaveInt("notifications_endround_events", 6);
-    DataCache::SaveData(
-        "AppRatingModuleData",
-        IAppRating::StoredData{.EventCount = 10, .DateFirstLaunched = DateTime(2020, 1, 1).ToBinary()});
+    MakeRatingDue();
     const std::string offer = R"("appUpdate": {"version": 2, "downloadSeconds": 1})";
     LaunchGame(Profile(0, offer));
     ReachMenu();
@@ -118,6 +125,45 @@ TEST_F(PopUpsTest, LeavingSchedulesThePlanInThePlayersLanguageAndANotificationBr
     EXPECT_THAT(*DataCache::LoadString("local_notifications_data"),
                 testing::HasSubstr(R"("CountOfOpenAppByNotification":1})"));
 }
+
+TEST_F(PopUpsTest, APhoneWithDamagedMemoriesStillStartsTheGame) {
+    LaunchGame(Profile(0));
+    const std::filesystem::path phone = ThePhone().Folder();
+    Files::WriteDurably(phone / "permissions.json", R"({"permission": "perhaps"})");
+    Files::WriteDurably(phone / "updates.json", R"({"installedVersion": "two"})");
+    LaunchGame(Profile(0));
+    ReachMenu();
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::IsSupersetOf({testing::HasSubstr("permissions.json"),
+                                                                   testing::HasSubstr("updates.json")}));
+}
+
+class RatingScreens : public PopUpsTest,
+                      public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+TEST_P(RatingScreens, BothPartsAreWholeAndTheFeedbackBecomesATicket) {
+    const auto [device, language] = GetParam();
+    const std::string variant = device + "-" + language;
+    MakeRatingDue();
+    LaunchGame(Profile(0, fmt::format(R"("language": "{}")", language)), device);
+    ReachMenu();
+    Services::UserDistractions()->DistractUser();
+    Advance(1);
+    CheckScreen("Question", 0, variant);
+    User.Tap("OneToFourStars");
+    CheckScreen("Feedback", 0, variant);
+
+    User.Tap("Opinion");
+    User.Type("More themes");
+    User.Tap("Submit");
+    Advance(3);
+    EXPECT_FALSE(Input::IsCaptured());
+    EXPECT_THAT(Files::Read(ThePhone().Folder() / "tickets/1.json").value_or(""),
+                testing::HasSubstr(R"("body": "More themes")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(On, RatingScreens,
+                         testing::Values(std::tuple("phone", "en"), std::tuple("notch-phone", "el"),
+                                         std::tuple("tablet", "de")));
 
 }  // namespace
 }  // namespace zezavedi::test

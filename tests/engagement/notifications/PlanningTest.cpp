@@ -83,6 +83,7 @@ TEST_F(PlanningTest, MessagesRotateAfterTheTargetAndRestartWhenItIsOutOfRange) {
 TEST_F(PlanningTest, AnHourIsPreferredFromItsSixthCountAndTheFirstCountedWinsATie) {
     EXPECT_EQ(RetentionPlan::PreferredHour({}), std::nullopt);
     EXPECT_EQ(RetentionPlan::PreferredHour({{8, 5}}), std::nullopt);
+    EXPECT_EQ(RetentionPlan::PreferredHour({{2000000000, 9}}), std::nullopt);
     EXPECT_EQ(RetentionPlan::PreferredHour({{3, 2}, {21, 6}, {8, 6}}), 21);
 }
 

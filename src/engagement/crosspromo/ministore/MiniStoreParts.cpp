@@ -30,7 +30,7 @@ void UiMiniStoreAppIconButton::ChangeTextSize(float height) {
 }
 
 void UiMiniStoreAppIconButton::SendImpression() const {
-    CrossPromoAnalytics::CrossPromotionStoreImpression(StoreId(), CrossPromoLocationName);
+    CrossPromoAnalyticsHelper::CrossPromotionStoreImpression(StoreId(), CrossPromoLocationName);
 }
 
 void UiMiniStoreAppIconButton::OnTap() {

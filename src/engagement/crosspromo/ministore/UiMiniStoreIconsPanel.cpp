@@ -23,7 +23,7 @@ void UiMiniStoreIconsPanel::Open(const std::string& crossPromoLocation, bool isI
     Input::Capture(input->Object(), WhileAlive(*this, [this] { ClosePanel(); }));
     OnOpen.Raise();
     _lastOpenFrom = crossPromoLocation.empty() ? "internal" : crossPromoLocation;
-    CrossPromoAnalytics::CrossPromotionStoreShow(_lastOpenFrom);
+    CrossPromoAnalyticsHelper::DispatchStoreShow(_lastOpenFrom);
     _iconClicked = false;
 }
 
@@ -36,7 +36,7 @@ void UiMiniStoreIconsPanel::Close(bool isIgnoreTimeScale) {
     input->SetBlocksTouches(false);
     OnClose.Raise();
     if (!_iconClicked) {
-        CrossPromoAnalytics::CrossPromotionStoreShowNoAction(_lastOpenFrom);
+        CrossPromoAnalyticsHelper::DispatchStoreShowNoAction(_lastOpenFrom);
     }
 }
 
