@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view RemoteConfigKey = "variation_id";
 constexpr std::string_view DataKey = "remote_config_variant";
 constexpr const char* EventPrefix = "rcid_";
-constexpr const char* EventValueDefault = "0";
+constexpr std::string_view EventValueDefault = "0";
 constexpr const char* VariationUserProperty = "rcid";
 
 }  // namespace
@@ -27,10 +27,8 @@ RemoteConfigVariation::RemoteConfigVariation(IRemoteConfig& remoteConfig, IMedia
 }
 
 void RemoteConfigVariation::Update() {
-    std::string variant = _remoteConfig.GetString(RemoteConfigKey);
-    if (variant.empty()) {
-        variant = EventValueDefault;
-    }
+    const std::string offered = _remoteConfig.GetString(RemoteConfigKey);
+    const std::string variant(offered.empty() ? EventValueDefault : std::string_view(offered));
     const std::string name = EventPrefix + variant;
     _mediator.Send(UserProperty{.Name = VariationUserProperty, .Value = name});
     if (variant != _lastVariant) {
