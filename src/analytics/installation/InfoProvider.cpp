@@ -18,6 +18,8 @@ namespace zezavedi::analytics {
 namespace {
 
 constexpr std::string_view InstalledVersionKey = "inst_info_installed_version";
+constexpr std::string_view VersionHistoryKey = "inst_info_version_history";
+constexpr std::string_view FirstRunHistoryKey = "inst_info_first_run_history";
 
 Version ParseVersion(const std::string& text) {
     const std::optional<Version> version = Version::Parse(text);
@@ -42,11 +44,11 @@ struct HistoryFormat {
 };
 
 constexpr HistoryFormat<Version, std::string> Versions{
-    "VersionHistory", "inst_info_version_history", [](const Version& version) { return version.ToString(); },
+    "VersionHistory", VersionHistoryKey, [](const Version& version) { return version.ToString(); },
     ParseVersion};
 
 constexpr HistoryFormat<DateTime, std::int64_t> FirstRuns{
-    "FirstRunHistory", "inst_info_first_run_history",
+    "FirstRunHistory", FirstRunHistoryKey,
     [](const DateTime& time) { return std::max<std::int64_t>(TimeHelper::ToUnixTime(time), 0); },
     [](const std::int64_t& seconds) { return TimeHelper::ToDateTime(seconds); }};
 
@@ -88,8 +90,15 @@ std::vector<Entry> Load(IMediator& mediator, const HistoryFormat<Entry, Stored>&
 }
 
 template <class Entry, class Stored>
-void Save(IMediator& mediator, const HistoryFormat<Entry, Stored>& format,
-          const std::vector<Entry>& history) {
+std::vector<Entry>& Loaded(IMediator& mediator, const HistoryFormat<Entry, Stored>& format,
+                           std::optional<std::vector<Entry>>& history) {
+    return history ? *history : history.emplace(Load(mediator, format));
+}
+
+template <class Entry, class Stored>
+void Append(IMediator& mediator, const HistoryFormat<Entry, Stored>& format, std::vector<Entry>& history,
+            const Entry& entry) {
+    history.push_back(entry);
     std::vector<Stored> stored(history.size());
     std::ranges::transform(history, stored.begin(), format.Write);
     const std::string json = DataCache::Serialize(stored);
@@ -97,6 +106,8 @@ void Save(IMediator& mediator, const HistoryFormat<Entry, Stored>& format,
     mediator.LogCrashlytics(
         fmt::format("Serialized {} `{}`, count of {}", format.Name, json, history.size()));
 }
+
+namespace FirstInstallationTimeMigrator {
 
 /// The custom events' record is older than the history, so it proves an earlier installation; but not when
 /// this very launch has written it.
@@ -108,12 +119,11 @@ std::optional<DateTime> MigrateInstallationTime(const ICustomEventLib& customEve
     return data ? std::optional(data->InstalationDate) : std::nullopt;
 }
 
+}  // namespace FirstInstallationTimeMigrator
+
 }  // namespace
 
-InfoProvider::InfoProvider(IMediator& mediator, const ICustomEventLib& customEvents)
-    : _mediator(mediator),
-      _versionHistory(Load(mediator, Versions)),
-      _firstRunHistory(Load(mediator, FirstRuns)) {
+InfoProvider::InfoProvider(IMediator& mediator, const ICustomEventLib& customEvents) : _mediator(mediator) {
     const Version current = ParseVersion(Application::Info().Version);
     std::optional<Version> installed = LoadInstalledVersion(mediator);
     if (!installed) {
@@ -128,34 +138,41 @@ InfoProvider::InfoProvider(IMediator& mediator, const ICustomEventLib& customEve
     mediator.LogCrashlytics("InstallationInfo Provider initialized.");
 }
 
+const std::vector<Version>& InfoProvider::VersionHistory() const {
+    return Loaded(_mediator, Versions, _versionHistory);
+}
+
+const std::vector<DateTime>& InfoProvider::FirstRunHistory() const {
+    return Loaded(_mediator, FirstRuns, _firstRunHistory);
+}
+
 std::optional<Version> InfoProvider::CheckForExistingInstallation(const ICustomEventLib& customEvents) {
-    const std::optional<DateTime> installationTime = MigrateInstallationTime(customEvents);
+    const std::optional<DateTime> installationTime =
+        FirstInstallationTimeMigrator::MigrateInstallationTime(customEvents);
     if (!installationTime) {
         return std::nullopt;
     }
     // A history that has outlived a damaged version knows more than the emulation does.
-    if (_versionHistory.empty()) {
-        _versionHistory = {EmulatedFirstVersion()};
-        _firstRunHistory = {*installationTime};
+    if (!DataCache::HasData(VersionHistoryKey) || VersionHistory().empty()) {
+        _versionHistory = std::vector{EmulatedFirstVersion()};
+        _firstRunHistory = std::vector{*installationTime};
     }
     DataCache::SaveString(InstalledVersionKey, EmulatedFirstVersion().ToString());
-    _mediator.LogCrashlytics(fmt::format("Serialized VersionHistory count of {}", _versionHistory.size()));
+    _mediator.LogCrashlytics(fmt::format("Serialized VersionHistory count of {}", VersionHistory().size()));
     return EmulatedFirstVersion();
 }
 
 void InfoProvider::Update(const Version& current) {
     DataCache::SaveString(InstalledVersionKey, current.ToString());
-    _versionHistory.push_back(current);
-    Save(_mediator, Versions, _versionHistory);
-    _firstRunHistory.push_back(DateTime::UtcNow());
-    Save(_mediator, FirstRuns, _firstRunHistory);
+    Append(_mediator, Versions, Loaded(_mediator, Versions, _versionHistory), current);
+    Append(_mediator, FirstRuns, Loaded(_mediator, FirstRuns, _firstRunHistory), DateTime::UtcNow());
     Verify();
 }
 
 void InfoProvider::Verify() const {
     const std::vector<Version> versions = Load(_mediator, Versions);
     const std::vector<DateTime> firstRuns = Load(_mediator, FirstRuns);
-    if (versions.size() == _versionHistory.size() && firstRuns.size() == _firstRunHistory.size()) {
+    if (versions.size() == VersionHistory().size() && firstRuns.size() == FirstRunHistory().size()) {
         return;
     }
     _mediator.LogCrashlytics(
@@ -163,8 +180,8 @@ void InfoProvider::Verify() const {
                     "FirstRunHistory({}) and SavedFirstRunHistory({})\n"
                     "VersionHistory: {} | SavedVersionHistory: {}\n"
                     "FirstRunHistory: {} | SavedFirstRunHistory: {}\n",
-                    _versionHistory.size(), versions.size(), _firstRunHistory.size(), firstRuns.size(),
-                    JoinHistory(_versionHistory), JoinHistory(versions), JoinHistory(_firstRunHistory),
+                    VersionHistory().size(), versions.size(), FirstRunHistory().size(), firstRuns.size(),
+                    JoinHistory(VersionHistory()), JoinHistory(versions), JoinHistory(FirstRunHistory()),
                     JoinHistory(firstRuns)));
     _mediator.LogException(std::runtime_error(
         "Version and FirstRun history have discrepancies between their list data and the saved data"));

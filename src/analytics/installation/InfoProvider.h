@@ -3,7 +3,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "contracts/installation/IInstallationInfo.h"
@@ -21,8 +21,8 @@ public:
 
     LaunchTypes LaunchType() const { return _launchType; }
     /// The two are parallel, oldest first. A version that comes back is listed again.
-    const std::vector<Version>& VersionHistory() const { return _versionHistory; }
-    const std::vector<DateTime>& FirstRunHistory() const { return _firstRunHistory; }
+    const std::vector<Version>& VersionHistory() const;
+    const std::vector<DateTime>& FirstRunHistory() const;
 
 private:
     std::optional<Version> CheckForExistingInstallation(const ICustomEventLib& customEvents);
@@ -31,8 +31,9 @@ private:
 
     IMediator& _mediator;
     LaunchTypes _launchType = LaunchTypes::Normal;
-    std::vector<Version> _versionHistory;
-    std::vector<DateTime> _firstRunHistory;
+    /// Each is loaded at its first use.
+    mutable std::optional<std::vector<Version>> _versionHistory;
+    mutable std::optional<std::vector<DateTime>> _firstRunHistory;
 };
 
 /// The texts of versions or of times, with "|" between them.

@@ -15,6 +15,7 @@ using namespace analytics;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr std::string_view VersionKey = "inst_info_installed_version";
 constexpr std::string_view VersionsKey = "inst_info_version_history";
@@ -70,6 +71,22 @@ TEST_F(InstallationInfoTest, AnInstallationOlderThanTheHistoryKeepsItsDate) {
     EXPECT_EQ(page.Value("Previous Version"), "0.0.1");
     EXPECT_THAT(page.Value("Installation History"),
                 HasSubstr("#1. v0.0.1 at 01/02/2020 03:04:05\n#2. v1.4.2 at "));
+}
+
+TEST_F(InstallationInfoTest, TheCrashLogFollowsEachListFromItsLoadingToItsCheck) {
+    Run("1.0");
+    Run("1.1");
+    std::vector<std::string> lines;
+    Owner reader;
+    Bus().ReadHistoryAndListen<LogCrashlytics>(
+        reader, [&](const LogCrashlytics& line) { lines.push_back(line.Message); });
+    EXPECT_THAT(lines,
+                ElementsAre("Cel init", R"(Loaded VersionHistory: `["1.0"]` | hasKey: True)",
+                            R"(Serialized VersionHistory `["1.0","1.1"]`, count of 2)",
+                            StartsWith("Loaded FirstRunHistory: `["),
+                            StartsWith("Serialized FirstRunHistory `["), StartsWith("Loaded VersionHistory"),
+                            StartsWith("Loaded FirstRunHistory"), "InstallationInfo Provider initialized.",
+                            StartsWith("Launch Type: Updated\n\n#1. v1.0 at ")));
 }
 
 TEST_F(InstallationInfoTest, ADamagedVersionIsReportedOnceAndLosesNoHistory) {
