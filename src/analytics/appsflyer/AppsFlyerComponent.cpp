@@ -32,7 +32,9 @@ constexpr std::string_view StoreLinkSchemes[] = {"http://", "https://", "market:
 /// The SDK may send a number or a truth value where a text is expected, which is no reason to lose the rest.
 std::optional<AppsFlyerConversionData> ParseConversionData(const std::string& text) {
     try {
-        auto members = nlohmann::json::parse(text).get<nlohmann::json::object_t>();
+        // Taken in place: a copy would go down the stack as deep as the text is nested.
+        nlohmann::json document = nlohmann::json::parse(text);
+        auto& members = document.get_ref<nlohmann::json::object_t&>();
         std::erase_if(members, [](const auto& member) {
             return member.second.is_null() || member.second.is_structured();
         });
@@ -43,7 +45,7 @@ std::optional<AppsFlyerConversionData> ParseConversionData(const std::string& te
                 value = value.dump();
             }
         }
-        return DataCache::Deserialize<AppsFlyerConversionData>(nlohmann::json(members).dump());
+        return DataCache::Deserialize<AppsFlyerConversionData>(document.dump());
     } catch (const std::exception& error) {
         Log::Error("AppsFlyerManager: cannot read the conversion data: {}", error.what());
         return std::nullopt;

@@ -113,5 +113,24 @@ TEST_F(AppsFlyerTest, OnlyAFirstLaunchOfAKnownStatusIsAttributed) {
     EXPECT_EQ(TakeLog(LogLevel::Error).size(), 2U);
 }
 
+TEST_F(AppsFlyerTest, ConversionDataMayBeNestedToAnyDepth) {
+    StartAppsFlyer();
+    const auto& received = Collect<AppsFlyerDataReceivedEvent>();
+    constexpr std::size_t depth = 100'000;
+    Receiver().onConversionDataSuccess(
+        fmt::format(R"({{"campaign":"c","other":{}{}}})", std::string(depth, '['), std::string(depth, ']')));
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].ConversionData.campaign, "c");
+}
+
+TEST_F(AppsFlyerTest, WithoutAMediationOnlyFirebaseHearsOfAPayment) {
+    // The mediation is chosen in its post-init step.
+    Mediation.PostInitMethod = {};
+    StartAppsFlyer();
+    PayForInterstitial();
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(Calls.To("FirebaseAnalytics"), Contains(HasSubstr(R"(["ad_platform",""])")));
+}
+
 }  // namespace
 }  // namespace zezavedi::test

@@ -29,12 +29,11 @@ protected:
     void Start(std::vector<ModuleDeclaration> modules, std::string_view profile = "{}") {
         TheEngine->Close();
         StartPhone(profile);
-        modules.insert(
-            modules.begin(),
-            {ads::DeclareAdsStats(), ads::DeclareMediationManager(), analytics::DeclareFirebaseCore(),
-             analytics::DeclareGroupAndSampleFilter(), analytics::DeclareGroupFiltering(),
-             analytics::DeclareSampleFiltering(), DeclarePlaceholderAtt(), DeclareTestDevice(),
-             Given<IConsent>(Consent), Given<IRemoteConfig>(Remote)});
+        modules.insert(modules.begin(),
+                       {ads::DeclareAdsStats(), Mediation, analytics::DeclareFirebaseCore(),
+                        analytics::DeclareGroupAndSampleFilter(), analytics::DeclareGroupFiltering(),
+                        analytics::DeclareSampleFiltering(), DeclarePlaceholderAtt(), DeclareTestDevice(),
+                        Given<IConsent>(Consent), Given<IRemoteConfig>(Remote)});
         StartModules(std::move(modules));
         RunFrames(5);
     }
@@ -75,6 +74,7 @@ protected:
         return problems;
     }
 
+    ModuleDeclaration Mediation = ads::DeclareMediationManager();
     FakeConsent Consent;
     FakeRemoteConfig Remote;
 };
