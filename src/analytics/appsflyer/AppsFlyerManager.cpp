@@ -3,6 +3,7 @@
 #include "ads/mediation/MediationManager.h"
 #include "analytics/Modules.h"
 #include "analytics/filters/GroupAndSampleFilter.h"
+#include "analytics/providers/Revenue.h"
 #include "contracts/ads/AdsConstants.h"
 #include "contracts/ads/AdsMessages.h"
 #include "contracts/analytics/AppsFlyer.h"
@@ -25,6 +26,8 @@ namespace zezavedi::analytics {
 namespace {
 
 constexpr std::string_view OneTimeSendKey = "AppsflyerLogin_OneTimeSend";
+constexpr const char* AppsFlyerAppInstanceId = "app_instance_id";
+constexpr const char* ParamCrossPromotionOpenedFrom = "opened_from";
 constexpr int AttTimeoutSeconds = 60;
 
 std::optional<sdk::MediationNetwork> AppsFlyerMediationMap(AdsMediationType mediation) {
@@ -42,7 +45,7 @@ std::optional<sdk::AppsFlyerParameters> CrossPromoParameters(const std::string& 
     if (openFrom.empty()) {
         return std::nullopt;
     }
-    return sdk::AppsFlyerParameters{{"opened_from", openFrom}};
+    return sdk::AppsFlyerParameters{{ParamCrossPromotionOpenedFrom, openFrom}};
 }
 
 }  // namespace
@@ -104,7 +107,7 @@ Task<> AppsFlyerManager::SendLoginOnce() {
     const Task<FirebaseAnalyticsData> request = _mediator.Request<FirebaseAnalyticsData>();
     const FirebaseAnalyticsData firebase = co_await request;
     if (!firebase.AnalyticsId.empty()) {
-        SendEvent("af_login", {{"app_instance_id", firebase.AnalyticsId}});
+        SendEvent("af_login", {{AppsFlyerAppInstanceId, firebase.AnalyticsId}});
         DataCache::SaveInt(OneTimeSendKey, 1);
     }
 }
@@ -135,7 +138,7 @@ void AppsFlyerManager::OnAdPaid(const AdPaid& paid) {
         _appsFlyer.logAdRevenue({.MonetizationNetwork = paid.AdapterName,
                                  .Mediation = *mediation,
                                  .Currency = paid.Currency,
-                                 .Revenue = FromMicroDollars(paid.MicroDollars)},
+                                 .Revenue = FromMicros(paid.MicroDollars)},
                                 parameters);
     }
 }

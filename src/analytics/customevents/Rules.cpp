@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/providers/Revenue.h"
 #include "contracts/analytics/ICustomEventLib.h"
 #include "core/util/text/StringExtensions.h"
 
@@ -9,7 +10,6 @@ namespace zezavedi::analytics {
 
 namespace {
 
-constexpr double FromMicros = 0.000001;
 constexpr float ValueOfUnknownMetric = -1;
 
 float ValueOf(Metric metric, const ICustomEventLib& counters) {
@@ -21,8 +21,7 @@ float ValueOf(Metric metric, const ICustomEventLib& counters) {
         case Metric::InterstitialRatio: return counters.InterstitialRatio();
         case Metric::AllAdsRatio: return counters.AllAdsRatio();
         case Metric::DaysAfterInstall: return static_cast<float>(counters.NumDaysSinceInstallation());
-        case Metric::AdRevenue:
-            return static_cast<float>(static_cast<double>(counters.CumulativeLtv()) * FromMicros);
+        case Metric::AdRevenue: return static_cast<float>(FromMicros(counters.CumulativeLtv()));
     }
     return ValueOfUnknownMetric;
 }
@@ -30,7 +29,10 @@ float ValueOf(Metric metric, const ICustomEventLib& counters) {
 }  // namespace
 
 bool Rule::Holds(const ICustomEventLib& counters) const {
-    const float value = ValueOf(Metric, counters);
+    return HoldsFor(ValueOf(Metric, counters));
+}
+
+bool Rule::HoldsFor(float value) const {
     if (MaxValue <= 0) {
         return value >= MinValue;
     }

@@ -37,6 +37,7 @@ struct Rule {
     float MaxValue = -1;
 
     bool Holds(const ICustomEventLib& counters) const;
+    bool HoldsFor(float value) const;
 };
 ZZ_RECORD(Rule, (), (Metric, MinValue, MaxValue));
 

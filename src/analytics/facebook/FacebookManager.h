@@ -1,7 +1,10 @@
 // Starts the Facebook SDK, and keeps its advertiser switches in step with the consent to targeted ads.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "analytics/facebook/FacebookProvider.h"
 #include "contracts/analytics/Facebook.h"
@@ -16,6 +19,14 @@ namespace zezavedi::analytics {
 class FacebookInitFailureException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+class FacebookLoadDataFailureException : public std::runtime_error {
+public:
+    FacebookLoadDataFailureException(const std::string& message, std::exception_ptr innerException)
+        : std::runtime_error(message), InnerException(std::move(innerException)) {}
+
+    std::exception_ptr InnerException;
 };
 
 class FacebookManager : public IFacebookManager, public Owner {

@@ -3,6 +3,7 @@
 #include "ads/mediation/MediationManager.h"
 #include "ads/stats/AdsStats.h"
 #include "analytics/filters/GroupAndSampleFilter.h"
+#include "analytics/providers/Revenue.h"
 #include "contracts/ads/AdsConstants.h"
 #include "contracts/ads/AdsMessages.h"
 #include "core/bus/IMediator.h"
@@ -52,7 +53,7 @@ void FirebaseProvider::OnAdPaid(const AdPaid& paid) {
                                                {"ad_unit_name", paid.AdUnitId},
                                                {"ad_format", format},
                                                {"ad_source", paid.AdapterName},
-                                               {"value", FromMicroDollars(paid.MicroDollars)}};
+                                               {"value", FromMicros(paid.MicroDollars)}};
     if (Native::IsAndroid()) {
         common.push_back({"currency", paid.Currency});
         _firebase.LogEvent("ad_impression_revenue", common);

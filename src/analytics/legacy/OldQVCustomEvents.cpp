@@ -1,16 +1,19 @@
 #include "analytics/legacy/OldQVCustomEvents.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "analytics/customevents/Rules.h"
+
 namespace zezavedi::analytics::OldQVCustomEvents {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 /// A member that is absent, or of an object that is null, keeps its default.
 template <class T>
@@ -38,6 +41,17 @@ SerializableDictionary<Key, Value> ReadDictionary(std::string_view text) {
     return dictionary;
 }
 
+template <class Key, class Value>
+std::string WriteDictionary(const SerializableDictionary<Key, Value>& dictionary) {
+    Json keys = Json::array();
+    Json values = Json::array();
+    for (const auto& [key, value] : dictionary) {
+        keys.emplace_back(key);
+        values.emplace_back(value);
+    }
+    return Json{{"keys", keys}, {"values", values}}.dump();
+}
+
 }  // namespace
 
 // The JSON library finds these by the namespace of their second argument, so they cannot be in the one above.
@@ -48,7 +62,8 @@ static void from_json(const Json& json, QVRule& rule) {
     ReadMember(json, "maxValue", rule.maxValue);
 }
 
-static void from_json(const Json& json, ListOfQVRule& list) {
+template <class T>
+static void from_json(const Json& json, SerializableList<T>& list) {
     ReadMember(json, "values", list.values);
 }
 
@@ -56,6 +71,30 @@ static void from_json(const Json& json, QVComposedRule& rule) {
     ReadMember(json, "name", rule.name);
     ReadMember(json, "conditions", rule.conditions);
     ReadMember(json, "limit", rule.limit);
+}
+
+static void to_json(Json& json, const QVRule& rule) {
+    json = {{"metric", rule.metric}, {"minValue", rule.minValue}, {"maxValue", rule.maxValue}};
+}
+
+template <class T>
+static void to_json(Json& json, const SerializableList<T>& list) {
+    json["values"] = list.values;
+}
+
+static void to_json(Json& json, const QVComposedRule& rule) {
+    json = {{"name", rule.name}, {"conditions", rule.conditions}, {"limit", rule.limit}};
+}
+
+bool QVRule::Holds(const MetricValues& valueOf) const {
+    return Rule{.MinValue = minValue, .MaxValue = maxValue}.HoldsFor(valueOf(metric));
+}
+
+bool QVComposedRule::Holds(const MetricValues& valueOf) const {
+    const auto holds = [&](const QVRule& rule) { return rule.Holds(valueOf); };
+    return holds(limit) && std::ranges::any_of(conditions, [&](const ListOfQVRule& list) {
+               return std::ranges::all_of(list.values, holds);
+           });
 }
 
 DictionaryOfQVCustomEventTriggerTypeLong ReadCounters(std::string_view json) {
@@ -71,6 +110,14 @@ DictionaryOfQVCustomEventTriggerTypeLong ReadCounters(std::string_view json) {
 
 DictionaryOfQVComposedRulesBoolean ReadConditions(std::string_view json) {
     return ReadDictionary<QVComposedRule, bool>(json);
+}
+
+std::string WriteCounters(const DictionaryOfQVCustomEventTriggerTypeLong& counters) {
+    return WriteDictionary(counters);
+}
+
+std::string WriteConditions(const DictionaryOfQVComposedRulesBoolean& conditions) {
+    return WriteDictionary(conditions);
 }
 
 }  // namespace zezavedi::analytics::OldQVCustomEvents

@@ -1,8 +1,9 @@
-// The predecessor of the custom events library. What is left of it is the form in which it stored its state,
-// for the converter to read.
+// The predecessor of the custom events library. What is left of it is its rules and the form in which it
+// stored its state, for the converter to read.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,20 +36,31 @@ enum class QVCustomPrefsPaths {
 ZZ_ENUM(QVCustomPrefsPaths, PrefsTimeDayInstallationCustomEvents, PrefsTotalTimePlayed,
         PrefsStartSessionTimeStamp, PrefsDailySessionTimeStamp);
 
+using MetricValues = std::function<float(QVMetric metric)>;
+
+/// Stored as an object with the one member "values".
+template <class T>
+struct SerializableList {
+    std::vector<T> values;
+};
+
 struct QVRule {
     QVMetric metric{};
     float minValue = -1;
     float maxValue = -1;
+
+    bool Holds(const MetricValues& valueOf) const;
 };
 
-struct ListOfQVRule {
-    std::vector<QVRule> values;
-};
+using ListOfQVRule = SerializableList<QVRule>;
 
 struct QVComposedRule {
     std::string name;
     std::vector<ListOfQVRule> conditions;
     QVRule limit;
+
+    /// When the limit holds, and all the rules of any one list do.
+    bool Holds(const MetricValues& valueOf) const;
 };
 
 /// Stored as two lists of the same length, "keys" and "values".
@@ -63,6 +75,9 @@ using DictionaryOfQVComposedRulesBoolean = SerializableDictionary<QVComposedRule
 /// These throw for a text that is not of that form.
 DictionaryOfQVCustomEventTriggerTypeLong ReadCounters(std::string_view json);
 DictionaryOfQVComposedRulesBoolean ReadConditions(std::string_view json);
+
+std::string WriteCounters(const DictionaryOfQVCustomEventTriggerTypeLong& counters);
+std::string WriteConditions(const DictionaryOfQVComposedRulesBoolean& conditions);
 
 /// Takes its object out of any scene that still has one.
 class QVCustomEvents final : public Component {

@@ -3,7 +3,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -16,10 +15,6 @@ namespace zezavedi::analytics {
 
 /// A letter, and then letters, digits and underscores, all of ASCII.
 bool IsWellFormedName(std::string_view name, std::size_t maxLength);
-
-inline double FromMicroDollars(std::int64_t microDollars) {
-    return static_cast<double>(microDollars) * 0.000001;
-}
 
 /// Tells the crash reporter and the log of what was cut or refused. The event's sender is never told.
 class ProblemLog {

@@ -21,7 +21,10 @@ constexpr std::string_view SetupPrefsKey = "appsflyer-rc-setup";
 /// A category that an earlier launch left to be reported.
 constexpr std::string_view CampaignPrefsKey = "appsflyer-rc-campaign";
 constexpr std::string_view FirebasePropertyKey = "ua_cat";
-constexpr std::string_view CategoryMarker = "UACAT";
+constexpr std::string_view AppsFlyerCampaignIdentifier = "UACAT";
+constexpr std::string_view Separators = "-. ";
+constexpr const char* OrganicPropertyValue = "ORGANIC";
+constexpr const char* DefaultPropertyValue = "DEFAULT";
 constexpr std::chrono::milliseconds Timeout{7000};
 
 bool IsCampaignReported() {
@@ -36,17 +39,17 @@ bool IsCampaignCached() {
 
 std::string ExtractedCampaign(const AppsFlyerConversionData& data) {
     if (data.af_status == "Organic") {
-        return "ORGANIC";
+        return OrganicPropertyValue;
     }
     std::string campaign = data.campaign.value_or("");
     std::ranges::replace_if(
-        campaign, [](char symbol) { return symbol == '-' || symbol == '.'; }, ' ');
+        campaign, [](char symbol) { return Separators.find(symbol) != std::string_view::npos; }, ' ');
     for (const std::string& piece : Split(campaign, " ")) {
-        if (piece.starts_with(CategoryMarker)) {
-            return ReplaceAll(piece, CategoryMarker, "");
+        if (piece.starts_with(AppsFlyerCampaignIdentifier)) {
+            return ReplaceAll(piece, AppsFlyerCampaignIdentifier, "");
         }
     }
-    return "DEFAULT";
+    return DefaultPropertyValue;
 }
 
 AppsflyerRemoteConfigMediator::AppsflyerRemoteConfigMediator(IAtt& /*att*/, IMediator& mediator)

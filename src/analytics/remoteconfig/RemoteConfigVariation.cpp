@@ -1,5 +1,7 @@
 #include "analytics/remoteconfig/RemoteConfigVariation.h"
 
+#include <fmt/core.h>
+
 #include "analytics/Modules.h"
 #include "contracts/analytics/AnalyticsEvent.h"
 #include "contracts/analytics/AnalyticsMessages.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr std::string_view RemoteConfigKey = "variation_id";
 constexpr std::string_view DataKey = "remote_config_variant";
-constexpr const char* EventPrefix = "rcid_";
+constexpr std::string_view EventKey = "rcid";
 constexpr std::string_view EventValueDefault = "0";
 constexpr const char* VariationUserProperty = "rcid";
 
@@ -29,7 +31,7 @@ RemoteConfigVariation::RemoteConfigVariation(IRemoteConfig& remoteConfig, IMedia
 void RemoteConfigVariation::Update() {
     const std::string offered = _remoteConfig.GetString(RemoteConfigKey);
     const std::string variant(offered.empty() ? EventValueDefault : std::string_view(offered));
-    const std::string name = EventPrefix + variant;
+    const std::string name = fmt::format("{}_{}", EventKey, variant);
     _mediator.Send(UserProperty{.Name = VariationUserProperty, .Value = name});
     if (variant != _lastVariant) {
         _lastVariant = variant;

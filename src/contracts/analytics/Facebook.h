@@ -18,7 +18,10 @@ public:
 };
 ZZ_NAMED(IFacebookManager);
 
-class PlaceholderFacebook : public IFacebookManager {};
+class PlaceholderFacebook : public IFacebookManager {
+public:
+    static bool IsReady() { return true; }
+};
 ZZ_NAMED(PlaceholderFacebook);
 
 /// Carries the aggregated revenue of ads.

@@ -99,7 +99,7 @@ TEST_F(CustomEventLibTest, ARuleHoldsWithinItsBounds) {
 TEST_F(CustomEventLibTest, OnlyAWholeRuleWithItsLimitAndOneAlternativeFires) {
     Offer(
         {"null", R"({"Limit":{},"Conditions":[[]]})", R"({"Name":"no_limit","Conditions":[[]]})",
-         R"({"Name":"no_conditions","Limit":{}})",
+         R"({"Name":"no_conditions","Limit":{}})", R"({"Name":null,"Limit":null,"Conditions":null})",
          R"({"Name":"nulls","Limit":{},"Conditions":[null,[null]]})",
          R"({"Name":"over_limit","Limit":{"Metric":"Launches","MaxValue":1,"MinValue":1},"Conditions":[[]]})",
          R"({"Name":"half","Limit":{},"Conditions":[[{},{"MinValue":9}]]})",

@@ -1,6 +1,7 @@
 // What earlier editions stored, on its way into the custom events library.
 #include "analytics/customevents/CustomEventsTest.h"
 #include "analytics/legacy/Converter.h"
+#include "analytics/legacy/OldQVCustomEvents.h"
 #include "analytics/legacy/ios/CustomEventsIosMigrator.h"
 #include "analytics/legacy/ios/IosMigrationUtility.h"
 #include "engine/platform/Files.h"
@@ -65,6 +66,25 @@ TEST_F(ConverterTest, NothingIsConvertedOnceTheLibraryHasStoredItsRecord) {
     Launch();
     EXPECT_FALSE(Converter::HasToBeConverted());
     EXPECT_FALSE(Converter::ConvertToTheLatestVersion());
+}
+
+TEST(FormerRulesTest, AreWrittenAsTheyWereReadAndHoldWithinTheirLimit) {
+    using namespace OldQVCustomEvents;
+    const std::string counters = R"({"keys":[4,0],"values":[600,3]})";
+    const std::string conditions =
+        R"({"keys":[{"name":"third","conditions":[{"values":[{"metric":2,"minValue":3.0,"maxValue":-1.0}]}],)"
+        R"("limit":{"metric":6,"minValue":-1.0,"maxValue":8.0}}],"values":[true]})";
+    EXPECT_EQ(WriteCounters(ReadCounters(counters)), counters);
+    EXPECT_EQ(WriteConditions(ReadConditions(conditions)), conditions);
+    EXPECT_ANY_THROW(ReadCounters(R"({"keys":[4,4],"values":[1,2]})"));
+
+    const QVComposedRule rule = ReadConditions(conditions).at(0).first;
+    const auto holds = [&](float launches, float days) {
+        return rule.Holds([=](QVMetric metric) { return metric == QVMetric::LAUNCHES ? launches : days; });
+    };
+    EXPECT_TRUE(holds(3, 7));
+    EXPECT_FALSE(holds(2, 7));
+    EXPECT_FALSE(holds(3, 8));
 }
 
 using IosMigrationTest = CustomEventsTest;
