@@ -45,6 +45,31 @@ TEST_F(AnalyticsInTheGameTest, NothingIsReportedBeforeConsentAndWhatCameEarlierI
     EXPECT_THAT(Calls.To("Crashlytics"), Contains(R"(SetCustomKey("qv-launch","Normal"))"));
 }
 
+TEST_F(AnalyticsInTheGameTest, APaidAdReachesEveryProviderOnce) {
+    LaunchGame(R"({"mediation": {"banner": {"revenueMicros": 500000, "adapterName": "Net"}},
+                   "remoteConfig": {"ad_revenue_params": "{\"EnabledAggregators\": [\"FacebookIap\"]}"}})");
+    ReachMenu();
+    ASSERT_TRUE(AdvanceUntil([] { return Ui::Sees("BannerAd"); }));
+    Advance(2);
+
+    const std::string onceToFirebase[] = {
+        R"(LogEvent("ad_impression",[["ad_platform","Applovin"],["ad_source","Net"],)"
+        R"(["ad_unit_name","test-max-footer"],["ad_format","banner"],["value",0.5],["currency","USD"]]))",
+        R"(LogEvent("qv_ads",[["type","banner"],["event","impression"],)",
+        R"(LogEvent("ad_impression_revenue",[["ad_platform","Max"],)",
+        R"(LogEvent("ad_revenue",[["valuemicros",500000],)",
+        R"(LogEvent("ad_revenue_agg",[["valuemicros",500000],["banner",500000],["Net",500000]]))"};
+    for (const std::string& call : onceToFirebase) {
+        EXPECT_THAT(Calls.To("FirebaseAnalytics"), Contains(StartsWith(call)).Times(1));
+    }
+    EXPECT_THAT(
+        Calls.To("AppsFlyer"),
+        Contains(R"(logAdRevenue("Net","ApplovinMax","USD",0.5,{"country":"US","ad_unit":"test-max-footer",)"
+                 R"("ad_type":"banner","placement":"","ecpm_payload":"encrypt"}))")
+            .Times(1));
+    EXPECT_THAT(Calls.To("Facebook"), Contains(StartsWith(R"(LogPurchase(0.5,"USD",)")).Times(1));
+}
+
 TEST_F(AnalyticsInTheGameTest, SilentServicesDoNotKeepThePlayerFromTheMenu) {
     LaunchGame(
         R"({"calls": {"FirebaseAnalytics.*": {"outcome": "silent"}, "Facebook.*": {"outcome": "silent"},
