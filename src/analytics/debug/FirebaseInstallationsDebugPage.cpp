@@ -2,8 +2,9 @@
 #include "analytics/DebugPages.h"
 #include "analytics/crashreporting/FirebaseCore.h"
 #include "analytics/firebase/FirebaseInstallations.h"
+#include "core/config/CoreConfiguration.h"
+#include "core/config/IConfigurationManager.h"
 #include "core/util/text/StringExtensions.h"
-#include "debug/console/DebugLogManagerCustom.h"
 #include "debug/menu/DebugPage.h"
 #include "engine/base/Log.h"
 #include "native/device/Native.h"
@@ -20,8 +21,9 @@ std::string ProductAndVersion() {
 class FirebaseInstallationsDebugPage final : public DebugMenuPage {
 public:
     FirebaseInstallationsDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs,
-                                   FirebaseInstallations& installations)
-        : DebugMenuPage(debugSystem, refs), _installations(installations) {}
+                                   FirebaseInstallations& installations,
+                                   const IConfigurationManager& configurations)
+        : DebugMenuPage(debugSystem, refs), _installations(installations), _configurations(configurations) {}
 
     std::string PageTitle() const override { return "Firebase Installations"; }
 
@@ -50,7 +52,7 @@ private:
     }
 
     void EmailInfo() const {
-        if (!Native::OpenNativeEmailComposer(DebugLogManagerCustom::TestersMailbox,
+        if (!Native::OpenNativeEmailComposer(_configurations.Get<CoreConfiguration>().TestersMailbox,
                                              "Firebase info for " + ProductAndVersion(),
                                              "Firebase Id:\n" + _installations.Id())) {
             NativePopups::Notify("Error", "No email composer", "Close", {});
@@ -58,6 +60,7 @@ private:
     }
 
     FirebaseInstallations& _installations;
+    const IConfigurationManager& _configurations;
     bool _isWaitingForToken = false;
 };
 ZZ_NAMED(FirebaseInstallationsDebugPage);
@@ -65,7 +68,7 @@ ZZ_NAMED(FirebaseInstallationsDebugPage);
 }  // namespace
 
 DebugPageRegistration DeclareFirebaseInstallationsDebugPage() {
-    return DebugPage<FirebaseInstallationsDebugPage, FirebaseInstallations>()
+    return DebugPage<FirebaseInstallationsDebugPage, FirebaseInstallations, IConfigurationManager>()
         .ModuleDependency<FirebaseCore>();
 }
 

@@ -29,6 +29,8 @@ struct CoreConfiguration : AConfigurationScriptable {
     std::string PrivacyAndPolicyLink;
     /// The loading screen of the consent and support flows.
     std::string LoadingScreenTemplate;
+    /// Where the debug tools address their mail.
+    std::string TestersMailbox;
 
     bool IsEnabled() const override { return true; }
     static const std::string& DeviceId();
@@ -36,6 +38,6 @@ struct CoreConfiguration : AConfigurationScriptable {
 ZZ_RECORD(CoreConfiguration, (AConfigurationScriptable),
           (AppName, CompanyName, BundleId, GameShortCode, PhoneOrientation, TabletOrientation, WaitForModule,
            EnableHollinSceneCamera, HollinSceneBackgroundTemplate, UserAgreementLink, PrivacyAndPolicyLink,
-           LoadingScreenTemplate));
+           LoadingScreenTemplate, TestersMailbox));
 
 }  // namespace zezavedi

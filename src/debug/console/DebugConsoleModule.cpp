@@ -20,10 +20,11 @@ public:
         if (!testDevice.IsEnabled()) {
             return;
         }
-        const std::string mailSubject =
-            fmt::format("{} {} {}", Application::Info().ProductName,
-                        configurations.Get<CoreConfiguration>().CompanyName, Application::Info().Version);
-        DebugLogPopupCustom& popup = DebugLogManagerCustom::Create(mediator, mailSubject).Popup();
+        const auto& core = configurations.Get<CoreConfiguration>();
+        const std::string mailSubject = fmt::format("{} {} {}", Application::Info().ProductName,
+                                                    core.CompanyName, Application::Info().Version);
+        DebugLogPopupCustom& popup =
+            DebugLogManagerCustom::Create(mediator, core.TestersMailbox, mailSubject).Popup();
         mediator.ReadHistoryAndListen<DebugConsoleToggleEvent>(
             popup, [&popup](const DebugConsoleToggleEvent& request) { popup.ShowIfHidden(request.Toggle); });
     }

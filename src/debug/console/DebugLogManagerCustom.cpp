@@ -17,14 +17,16 @@
 
 namespace zezavedi {
 
-DebugLogManagerCustom& DebugLogManagerCustom::Create(IMediator& mediator, std::string mailSubject) {
+DebugLogManagerCustom& DebugLogManagerCustom::Create(IMediator& mediator, std::string mailbox,
+                                                     std::string mailSubject) {
     SceneObject& canvas = DebugLook::CreateCanvas("DebugConsole", DebugLook::Layer::Console).Object();
-    return canvas.Add<DebugLogManagerCustom>(canvas, mediator, std::move(mailSubject));
+    return canvas.Add<DebugLogManagerCustom>(canvas, mediator, std::move(mailbox), std::move(mailSubject));
 }
 
-DebugLogManagerCustom::DebugLogManagerCustom(SceneObject& canvas, IMediator& mediator,
+DebugLogManagerCustom::DebugLogManagerCustom(SceneObject& canvas, IMediator& mediator, std::string mailbox,
                                              std::string mailSubject)
     : _mediator(mediator),
+      _mailbox(std::move(mailbox)),
       _mailSubject(std::move(mailSubject)),
       _window(DebugLook::AddFullScreenPanel(canvas, "LogWindow")),
       _popup(DebugLogPopupCustom::Create(canvas, WhileAlive(*this, [this] { ShowLogWindow(); }))) {
@@ -80,7 +82,7 @@ void DebugLogManagerCustom::ClearLogs() {
 
 void DebugLogManagerCustom::EmailTo(const LogEntry& entry) const {
     if (!entry.Text.empty() || !entry.StackTrace.empty()) {
-        Native::OpenNativeEmailComposer(TestersMailbox, _mailSubject, entry.Key());
+        Native::OpenNativeEmailComposer(_mailbox, _mailSubject, entry.Key());
     }
 }
 

@@ -16,12 +16,11 @@ class IMediator;
 
 class DebugLogManagerCustom final : public Component {
 public:
-    static constexpr std::string_view TestersMailbox = "testers@example.com";
-
     /// Neither the window nor the pop-up shows at first.
-    static DebugLogManagerCustom& Create(IMediator& mediator, std::string mailSubject);
+    static DebugLogManagerCustom& Create(IMediator& mediator, std::string mailbox, std::string mailSubject);
 
-    DebugLogManagerCustom(SceneObject& canvas, IMediator& mediator, std::string mailSubject);
+    DebugLogManagerCustom(SceneObject& canvas, IMediator& mediator, std::string mailbox,
+                          std::string mailSubject);
 
     DebugLogPopupCustom& Popup() const;
 
@@ -40,6 +39,7 @@ private:
     void HideLogWindow();
 
     IMediator& _mediator;
+    std::string _mailbox;
     std::string _mailSubject;
     std::set<std::string> _suppressedLogs;
     Ref<SceneObject> _window;

@@ -4,6 +4,7 @@
 #include "analytics/providers/ProviderTest.h"
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "core/bus/Messages.h"
+#include "core/config/CoreConfiguration.h"
 #include "support/PageTester.h"
 
 namespace zezavedi::test {
@@ -119,6 +120,9 @@ protected:
 };
 
 TEST_F(FirebaseInstallationsTest, WaitsForTheNetworkAndNeverShowsTheToken) {
+    CoreConfiguration core;
+    core.TestersMailbox = "qa";
+    Configure(core);
     StartInstallations(
         R"({"network": "none", "firebase": {"installationId": "id", "installationToken": "hush"}})");
     const auto& keys = Collect<CustomKey>();
@@ -137,6 +141,10 @@ TEST_F(FirebaseInstallationsTest, WaitsForTheNetworkAndNeverShowsTheToken) {
     page.Press("Log Tokens");
     EXPECT_THAT(page.Texts(), AllOf(Contains("id"), Each(Not(HasSubstr("hush")))));
     EXPECT_THAT(TakeLog(LogLevel::Info), Contains("Firebase Token data for Zezavedi v1.0.0\nId:\nid"));
+    page.Press("Email Firebase Info");
+    EXPECT_THAT(Calls.To("Application"),
+                ElementsAre(R"(OpenURL("mailto:qa?subject=Firebase%20info%20for%20Zezavedi%20v1.0.0)"
+                            R"(&body=Firebase%20Id%3a%0aid"))"));
 }
 
 TEST_F(FirebaseInstallationsTest, GivesTheTokenUpAfterTenAttemptsAndStillFetchesTheId) {
