@@ -28,8 +28,9 @@ test: $(BUILD)/build.ninja
 	ctest --preset $(PRESET) --parallel $$(nproc) $(ARGS)
 
 bench: $(BUILD)/build.ninja
-	cmake --build --preset $(PRESET) --target benchmarks
+	cmake --build --preset $(PRESET) --target benchmarks side-by-side
 	$(BUILD)/benchmarks/benchmarks $(ARGS)
+	$(BUILD)/benchmarks/side-by-side
 
 format: setup
 	$(SOURCES) | xargs -0 -n 64 -P $$(nproc) clang-format -i

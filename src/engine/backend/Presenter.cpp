@@ -52,15 +52,16 @@ Presenter::Presenter(SDL_Window& window) : _window(window), _output(OpenOutput(w
     ForgetBitmaps();
 }
 
-void Presenter::PresentIfChanged() {
+bool Presenter::PresentIfChanged() {
     if (!Screen::TakeInvalidation() && !_renderer->NeedsAnotherFrame()) {
-        return;
+        return false;
     }
     _renderer->DrawFrame(PixelSize());
     if (!_card) {
         CopySoftwareFrame();
     }
     SDL_RenderPresent(_output.get());
+    return true;
 }
 
 void Presenter::ForgetBitmaps() {

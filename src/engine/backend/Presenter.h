@@ -15,8 +15,8 @@ public:
     /// Throws `std::runtime_error` when the window cannot be drawn on at all.
     explicit Presenter(SDL_Window& window);
 
-    /// Draws a frame only if it would differ from the last.
-    void PresentIfChanged();
+    /// Draws a frame only if it would differ from the last, and tells whether it did.
+    bool PresentIfChanged();
     /// For when the card has lost what it held.
     void ForgetBitmaps();
 

@@ -110,8 +110,9 @@ public:
     }
 
 private:
-    RealClock::time_point _due = RealClock::now();
-    RealClock::time_point _lastFrame = _due;
+    /// The first frame is due at once.
+    RealClock::time_point _due;
+    RealClock::time_point _lastFrame = RealClock::now();
 };
 
 }  // namespace
@@ -121,28 +122,37 @@ public:
     Implementation(const std::string& title, Vec2 screenSize)
         : _window(OpenWindow(title, screenSize)), _presenter(*_window) {}
 
-    void Run(Engine& engine) {
+    void Attach(Engine& engine) {
+        _engine = &engine;
         SetIcon(*_window);
         DesktopInput::ConnectClipboard();
         Audio::SetOutput(&_speaker);
         SDL_ShowWindow(_window.get());
         Screen::Invalidate();
+    }
 
-        FramePacer pacer;
-        while (HandleEvents(engine)) {
-            engine.RunFrame(pacer.TakeElapsed());
-            _presenter.PresentIfChanged();
-            _speaker.CloseIfSilent();
-            pacer.WaitForNextFrame();
+    bool RunFrame() {
+        _pacer.WaitForNextFrame();
+        if (!HandleEvents()) {
+            return false;
         }
-        engine.Close();
+        _engine->RunFrame(_pacer.TakeElapsed());
+        _framesDrawn += _presenter.PresentIfChanged() ? 1 : 0;
+        _speaker.CloseIfSilent();
+        return true;
+    }
+
+    void Close() {
+        _engine->Close();
         Audio::SetOutput(nullptr);
         _speaker.Close();
     }
 
+    std::int64_t FramesDrawn() const { return _framesDrawn; }
+
 private:
     /// Does not return while the window is minimised. False when the program is to end.
-    bool HandleEvents(Engine& engine) {
+    bool HandleEvents() {
         SDL_Event event;
         while (!Application::IsQuitRequested()) {
             if ((_isMinimized ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) == 0) {
@@ -151,14 +161,14 @@ private:
             if (event.type == SDL_QUIT) {
                 return false;
             }
-            Handle(event, engine);
+            Handle(event);
         }
         return false;
     }
 
-    void Handle(const SDL_Event& event, Engine& engine) {
+    void Handle(const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT) {
-            HandleWindowChange(event.window.event, engine);
+            HandleWindowChange(event.window.event);
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             _presenter.ForgetBitmaps();
             Screen::Invalidate();
@@ -168,18 +178,18 @@ private:
         }
     }
 
-    void HandleWindowChange(int change, Engine& engine) {
+    void HandleWindowChange(int change) {
         switch (change) {
             case SDL_WINDOWEVENT_MINIMIZED:
                 _isMinimized = true;
-                engine.EnterBackground();
+                _engine->EnterBackground();
                 _speaker.Close();
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN:
                 if (std::exchange(_isMinimized, false)) {
-                    engine.EnterForeground();
+                    _engine->EnterForeground();
                 }
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
@@ -193,6 +203,9 @@ private:
     SdlPointer<SDL_Window, SDL_DestroyWindow> _window;
     Presenter _presenter;
     Speaker _speaker;
+    FramePacer _pacer;
+    Engine* _engine = nullptr;
+    std::int64_t _framesDrawn = 0;
     bool _isMinimized = false;
 };
 
@@ -204,7 +217,26 @@ Window::Window(const std::string& title, Vec2 screenSize) {
 Window::~Window() = default;
 
 void Window::Run(Engine& engine) {
-    _implementation->Run(engine);
+    Attach(engine);
+    while (RunFrame()) {
+    }
+    Close();
+}
+
+void Window::Attach(Engine& engine) {
+    _implementation->Attach(engine);
+}
+
+bool Window::RunFrame() {
+    return _implementation->RunFrame();
+}
+
+void Window::Close() {
+    _implementation->Close();
+}
+
+std::int64_t Window::FramesDrawn() const {
+    return _implementation->FramesDrawn();
 }
 
 }  // namespace zezavedi

@@ -1,6 +1,7 @@
 // The desktop window that shows the screen, and the loop that runs the engine in real time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,14 @@ public:
     /// Gives a launched engine the window's input, clipboard and sound, and runs its frames until the window
     /// is closed, SIGTERM or SIGINT arrives or the program asks to quit. Then it closes the engine.
     void Run(Engine& engine);
+
+    /// The steps of `Run`, for a caller that acts between the frames. `RunFrame` waits until a frame is due,
+    /// and for as long as the window is minimised; it is false when the program is to end.
+    void Attach(Engine& engine);
+    [[nodiscard]] bool RunFrame();
+    void Close();
+
+    std::int64_t FramesDrawn() const;
 
 private:
     class Implementation;

@@ -1,0 +1,170 @@
+// The game in its real window, played by the bot: from the menu into a match, then waiting, then minimised.
+// It prints a line as it reaches each stage, for `side-by-side` to read.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include "app/launch/CommandLine.h"
+#include "bot/Bot.h"
+#include "bot/Match.h"
+#include "engine/backend/Window.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "game/flow/TurnController.h"
+#include "shell/flow/Loader.h"
+
+namespace zezavedi {
+namespace {
+
+constexpr double PatienceSeconds = 60;
+constexpr double MenuSeconds = 3;
+constexpr double PlaySeconds = 45;
+constexpr double SettleSeconds = 5;
+constexpr double WaitSeconds = 10;
+
+/// Processor time, which a busy machine disturbs less than it does the clock.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values.at((values.size() - 1) * percent / 100);
+}
+
+void Report(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+/// The window's size in pixels and the name of its renderer.
+std::string DescribeWindow() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window; ++id) {
+        window = SDL_GetWindowFromID(id);
+    }
+    glm::ivec2 size{};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    SDL_RendererInfo renderer{.name = "software"};
+    if (SDL_Renderer* output = SDL_GetRenderer(window)) {
+        SDL_GetRendererInfo(output, &renderer);
+    }
+    return fmt::format("{} {} {}", size.x, size.y, renderer.name);
+}
+
+bool MatchWaitsForPlayer() {
+    const game::TurnController& turns = *test::FindMatch()->turnController;
+    return !Input::IsCaptured() && !turns.IsGameOver() && turns.isPlayer() && !turns.isLocked();
+}
+
+class Session {
+public:
+    explicit Session(Window& window) : _window(window) { _bot.StartsNextMatch = true; }
+
+    void Run() {
+        RunUntilDrawn();
+        Report(DescribeWindow());
+
+        PlayUntil([] { return Scenes::CurrentName() == game::SceneNames::Menu; });
+        Idle(MenuSeconds);
+        const double loadStart = ThreadMilliseconds();
+        test::OpenMatch(game::GameModes::MULT_5);
+        RunUntilDrawn();
+        const double load = ThreadMilliseconds() - loadStart;
+
+        _drawnFrames.clear();
+        TimeLogic();
+        const double end = Time::UnscaledNow() + PlaySeconds;
+        PlayUntil([end] { return Time::UnscaledNow() > end; });
+        Report(fmt::format("{} {} {} {} {}", load, Percentile(_logic, 99), Percentile(_drawnFrames, 50),
+                           Percentile(_drawnFrames, 99), Percentile(_drawnFrames, 100)));
+
+        PlayUntil(MatchWaitsForPlayer);
+        FrameLoop::Install(_untimedLoop);
+        Idle(SettleSeconds);
+        Report("waiting");
+        const std::int64_t drawn = _window.FramesDrawn();
+        Idle(WaitSeconds);
+        Report(fmt::format("{}", _window.FramesDrawn() - drawn));
+
+        SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+        SDL_PushEvent(&minimise);
+        while (_window.RunFrame()) {
+        }
+    }
+
+private:
+    void RunFrame() {
+        if (!_window.RunFrame()) {
+            throw std::runtime_error("the window was closed");
+        }
+    }
+
+    void RunTimedFrame() {
+        const std::int64_t drawn = _window.FramesDrawn();
+        const double start = ThreadMilliseconds();
+        RunFrame();
+        if (_window.FramesDrawn() > drawn) {
+            _drawnFrames.push_back(ThreadMilliseconds() - start);
+        }
+    }
+
+    void RunUntilDrawn() {
+        for (const std::int64_t drawn = _window.FramesDrawn(); _window.FramesDrawn() == drawn;) {
+            RunFrame();
+        }
+    }
+
+    void Idle(double seconds) {
+        for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+            RunFrame();
+        }
+    }
+
+    void PlayUntil(const std::function<bool()>& condition) {
+        if (!_bot.PlayUntil(condition, PatienceSeconds)) {
+            throw std::runtime_error("the game does not go on");
+        }
+    }
+
+    void TimeLogic() {
+        _untimedLoop = FrameLoop::Current();
+        FrameStep loop = _untimedLoop;
+        loop.Steps.insert(loop.Steps.begin(), {"Begin", [this] { _logicStart = ThreadMilliseconds(); }});
+        loop.Steps.push_back({"End", [this] { _logic.push_back(ThreadMilliseconds() - _logicStart); }});
+        FrameLoop::Install(std::move(loop));
+    }
+
+    Window& _window;
+    test::Bot _bot{[this] { RunTimedFrame(); }, 1};
+    FrameStep _untimedLoop;
+    double _logicStart = 0;
+    std::vector<double> _logic;
+    std::vector<double> _drawnFrames;
+};
+
+void Play(const app::LaunchOptions& options) {
+    const app::LaunchPlan plan(options);
+    const ScreenInfo& screen = plan.Engine.Screen;
+    Window window(plan.Engine.Application.ProductName, Vec2(screen.Width, screen.Height));
+    Session session(window);
+    app::Launch launch(plan);
+    window.Attach(launch.Engine());
+    session.Run();
+    window.Close();
+}
+
+}  // namespace
+}  // namespace zezavedi
+
+int main(int argc, char** argv) {
+    return zezavedi::app::Main({"measured-game", "The game, played by the bot.", zezavedi::Play}, argc, argv);
+}
