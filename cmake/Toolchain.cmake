@@ -16,6 +16,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+# A library whose functions nothing names, as is the case with libcurl, is not loaded at launch.
+add_link_options(LINKER:--as-needed)
+
 if(ZEZAVEDI_SANITIZERS)
     add_compile_options(-fsanitize=${ZEZAVEDI_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZEZAVEDI_SANITIZERS})

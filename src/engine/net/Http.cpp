@@ -40,7 +40,7 @@ private:
 
     void Succeed() override {
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetInfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         _promise.Resolve({static_cast<int>(status), std::move(_body)});
     }
 

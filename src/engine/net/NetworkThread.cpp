@@ -33,7 +33,7 @@ void NetworkThread::Add(std::unique_ptr<Transfer> transfer) {
     const std::scoped_lock lock(_mutex);
     _new.push_back(std::move(transfer));
     _changed.notify_all();
-    curl_multi_wakeup(_multi.get());
+    Curl().MultiWakeUp(_multi.get());
 }
 
 void NetworkThread::Settle() {
@@ -53,7 +53,7 @@ void NetworkThread::Stop() {
         _stopped = true;
     }
     _changed.notify_all();
-    curl_multi_wakeup(_multi.get());
+    Curl().MultiWakeUp(_multi.get());
     if (_thread.joinable()) {
         _thread.join();
     }
@@ -63,10 +63,10 @@ void NetworkThread::Run() {
     while (AwaitTransfers()) {
         GiveUpOverdue();
         int active = 0;
-        curl_multi_perform(_multi.get(), &active);
+        Curl().MultiPerform(_multi.get(), &active);
         FinishEnded();
         if (!_running.empty()) {
-            curl_multi_poll(_multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr);
+            Curl().MultiPoll(_multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr);
         }
     }
     while (!_running.empty()) {
@@ -79,7 +79,7 @@ bool NetworkThread::AwaitTransfers() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _stopped || !_new.empty() || !_running.empty(); });
     for (const auto& transfer : _new) {
-        curl_multi_add_handle(_multi.get(), transfer->Handle());
+        Curl().MultiAdd(_multi.get(), transfer->Handle());
     }
     _running.splice(_running.end(), _new);
     _changed.notify_all();
@@ -88,7 +88,7 @@ bool NetworkThread::AwaitTransfers() {
 
 void NetworkThread::FinishEnded() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &left)) {
+    while (const CURLMsg* message = Curl().MultiReadInfo(_multi.get(), &left)) {
         Finish(message->easy_handle, message->data.result);
     }
 }
@@ -108,7 +108,7 @@ void NetworkThread::GiveUp(Transfer& transfer) {
 
 void NetworkThread::Finish(CURL* handle, CURLcode result) {
     const auto transfer = std::ranges::find(_running, handle, &Transfer::Handle);
-    curl_multi_remove_handle(_multi.get(), handle);
+    Curl().MultiRemove(_multi.get(), handle);
     (*transfer)->Finish(result);
 
     const std::scoped_lock lock(_mutex);

@@ -52,7 +52,7 @@ private:
     void GiveUp(Transfer& transfer);
     void Finish(CURL* handle, CURLcode result);
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
+    CurlPointer<CURLM, CURLMcode> _multi{Curl().MultiInit(), Curl().MultiCleanup};
     std::mutex _mutex;
     std::condition_variable _changed;
     Transfers _new;

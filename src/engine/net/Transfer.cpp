@@ -72,7 +72,7 @@ void Transfer::RequireOneLine(std::string_view text) {
 
 void Transfer::SetList(CURLoption option, const std::vector<std::string>& items) {
     for (const std::string& item : items) {
-        _list.reset(curl_slist_append(_list.release(), item.c_str()));
+        _list.reset(Curl().ListAppend(_list.release(), item.c_str()));
     }
     Set(option, _list.get());
 }

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <curl/curl.h>
-
 #include "engine/async/Cancellation.h"
+#include "engine/net/Curl.h"
 #include "engine/net/Network.h"
 
 namespace zezavedi {
@@ -39,7 +38,7 @@ protected:
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        if (curl_easy_setopt(Handle(), option, value) != CURLE_OK) {
+        if (Curl().EasySetOption(Handle(), option, value) != CURLE_OK) {
             throw NetworkError(NetworkFault::BadRequest);
         }
     }
@@ -53,8 +52,8 @@ private:
 
     static int ShouldAbort(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _list{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    CurlPointer<curl_slist> _list{nullptr, Curl().ListFree};
+    CurlPointer<CURL> _handle{Curl().EasyInit(), Curl().EasyCleanup};
     const std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
     const std::chrono::duration<double> _deadline;
     const CancellationToken _exit;

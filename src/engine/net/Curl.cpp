@@ -1,0 +1,53 @@
+#include "engine/net/Curl.h"
+
+#include <dlfcn.h>
+
+#include "engine/base/Log.h"
+#include "engine/net/Network.h"
+
+namespace zezavedi {
+
+namespace {
+
+constexpr const char* LibraryFile = "libcurl.so.4";
+
+void* Require(void* found) {
+    if (!found) {
+        Log::Error("The network cannot be used: {}", dlerror());
+        throw NetworkError(NetworkFault::Connection);
+    }
+    return found;
+}
+
+CurlLibrary Load() {
+    // It is never unloaded: a name look-up that was left behind may still be running in it.
+    void* library = Require(dlopen(LibraryFile, RTLD_LAZY));
+    const auto bind = [library]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(Require(dlsym(library, name)));
+    };
+    CurlLibrary curl{};
+    bind(curl.EasyInit, "curl_easy_init");
+    bind(curl.EasySetOption, "curl_easy_setopt");
+    bind(curl.EasyGetInfo, "curl_easy_getinfo");
+    bind(curl.EasyCleanup, "curl_easy_cleanup");
+    bind(curl.ListAppend, "curl_slist_append");
+    bind(curl.ListFree, "curl_slist_free_all");
+    bind(curl.MultiInit, "curl_multi_init");
+    bind(curl.MultiAdd, "curl_multi_add_handle");
+    bind(curl.MultiRemove, "curl_multi_remove_handle");
+    bind(curl.MultiPerform, "curl_multi_perform");
+    bind(curl.MultiPoll, "curl_multi_poll");
+    bind(curl.MultiWakeUp, "curl_multi_wakeup");
+    bind(curl.MultiReadInfo, "curl_multi_info_read");
+    bind(curl.MultiCleanup, "curl_multi_cleanup");
+    return curl;
+}
+
+}  // namespace
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary Loaded = Load();
+    return Loaded;
+}
+
+}  // namespace zezavedi
