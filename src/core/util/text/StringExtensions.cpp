@@ -61,6 +61,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
         } else {
             const std::string_view before = text;
             TakeCodePoint(text);
+            if (!ignoreCase) {
+                text.remove_prefix(std::min(text.find(from), text.size()));
+            }
             replaced += before.substr(0, before.size() - text.size());
         }
     }
