@@ -60,9 +60,7 @@ void CardPainter::Clear(glm::ivec2 /*size*/, Color color) {
 
 void CardPainter::SetClip(const Rect& clip) {
     if (std::exchange(_clip, clip) != clip) {
-        const glm::ivec2 corner = clip.Min();
-        const glm::ivec2 size = clip.Size();
-        const SDL_Rect box{corner.x, corner.y, size.x, size.y};
+        const SDL_Rect box = ToSdl(clip);
         SDL_RenderSetClipRect(&_renderer, &box);
     }
 }
@@ -84,6 +82,10 @@ void CardPainter::Paint(const Quad& quad, const IPaintable* bitmap) {
     constexpr std::array Triangles{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(&_renderer, card ? card->Pixels.get() : nullptr, vertices.data(), vertices.size(),
                        Triangles.data(), Triangles.size());
+}
+
+void CardPainter::Finish() {
+    SDL_RenderPresent(&_renderer);
 }
 
 }  // namespace zezavedi

@@ -17,6 +17,7 @@ public:
     void Clear(glm::ivec2 size, Color color) override;
     void SetClip(const Rect& clip) override;
     void Paint(const Quad& quad, const IPaintable* bitmap) override;
+    void Finish() override;
 
 private:
     SDL_Renderer& _renderer;

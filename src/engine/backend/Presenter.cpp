@@ -26,28 +26,36 @@ bool HasGraphicsCard() {
     });
 }
 
-SDL_Renderer* OpenOutput(SDL_Window& window) {
+/// Null when the frames are to be painted in software.
+SDL_Renderer* OpenCard(SDL_Window& window) {
     // Without a card the system would emulate one, at five times the memory that painting in software takes.
     // SDL's own variable still chooses for whoever sets it.
-    if (HasGraphicsCard() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
-        if (SDL_Renderer* output = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
-            return output;
-        }
+    if (!HasGraphicsCard() && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        return nullptr;
     }
-    // Only X11 takes finished pixels without a card, real or emulated.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION,
-                std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? "0" : "1");
-    return SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> card(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+    return card && CardPainter::Suits(*card) ? card.release() : nullptr;
+}
+
+void Copy(const Bitmap& frame, const SDL_Rect& area, SDL_Surface& surface) {
+    auto* target = static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{area.y} * surface.pitch +
+                   std::ptrdiff_t{area.x} * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, &frame.At(area.x, area.y), frame.BytesPerRow(),
+                      surface.format->format, target, surface.pitch);
 }
 
 }  // namespace
 
-Presenter::Presenter(SDL_Window& window) : _window(window), _output(OpenOutput(window)) {
-    if (!_output) {
-        throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
-    }
-    if (CardPainter::Suits(*_output)) {
+Presenter::Presenter(SDL_Window& window) : _window(window) {
+    // Only X11 takes finished pixels without a card, real or emulated.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION,
+                std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? "0" : "1");
+    _output.reset(OpenCard(window));
+    if (_output) {
         _card = std::make_unique<CardPainter>(*_output);
+    } else if (!SDL_GetWindowSurface(&window)) {
+        throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
     }
     ForgetBitmaps();
 }
@@ -58,10 +66,14 @@ bool Presenter::PresentIfChanged() {
     }
     _renderer->DrawFrame(PixelSize());
     if (!_card) {
-        CopySoftwareFrame();
+        ShowSoftwareFrame();
     }
-    SDL_RenderPresent(_output.get());
     return true;
+}
+
+void Presenter::ForgetFrame() {
+    _showsLastFrame = false;
+    Screen::Invalidate();
 }
 
 void Presenter::ForgetBitmaps() {
@@ -78,19 +90,31 @@ Vec2 Presenter::ToScreen(int x, int y) const {
 
 glm::ivec2 Presenter::PixelSize() const {
     glm::ivec2 size{};
-    SDL_GetRendererOutputSize(_output.get(), &size.x, &size.y);
+    if (_output) {
+        SDL_GetRendererOutputSize(_output.get(), &size.x, &size.y);
+    } else if (const SDL_Surface* surface = SDL_GetWindowSurface(&_window)) {
+        size = {surface->w, surface->h};
+    }
     return glm::max(size, 1);
 }
 
-void Presenter::CopySoftwareFrame() {
+void Presenter::ShowSoftwareFrame() {
     const Bitmap& frame = _software.Surface();
-    const glm::ivec2 size(frame.Width, frame.Height);
-    if (std::exchange(_softwareFrameSize, size) != size) {
-        _softwareFrame.reset(SDL_CreateTexture(_output.get(), SDL_PIXELFORMAT_RGBA32,
-                                               SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    SDL_Surface* surface = SDL_GetWindowSurface(&_window);
+    if (!surface || surface->w != frame.Width || surface->h != frame.Height) {
+        _showsLastFrame = false;
+        return;
     }
-    SDL_UpdateTexture(_softwareFrame.get(), nullptr, frame.Texels.data(), frame.BytesPerRow());
-    SDL_RenderCopy(_output.get(), _softwareFrame.get(), nullptr, nullptr);
+    const std::vector<Rect> whole{Rect::Between({0, 0}, Vec2(frame.Width, frame.Height))};
+    SDL_Rect all{};
+    for (const Rect& area : std::exchange(_showsLastFrame, true) ? _software.ChangedAreas() : whole) {
+        const SDL_Rect box = ToSdl(area);
+        Copy(frame, box, *surface);
+        const SDL_Rect earlier = all;
+        SDL_UnionRect(&earlier, &box, &all);
+    }
+    // In one piece, or the display could show half of a move.
+    SDL_UpdateWindowSurfaceRects(&_window, &all, 1);
 }
 
 }  // namespace zezavedi

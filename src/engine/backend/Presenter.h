@@ -17,6 +17,8 @@ public:
 
     /// Draws a frame only if it would differ from the last, and tells whether it did.
     bool PresentIfChanged();
+    /// For when the window has lost what it showed.
+    void ForgetFrame();
     /// For when the card has lost what it held.
     void ForgetBitmaps();
 
@@ -25,14 +27,13 @@ public:
 
 private:
     glm::ivec2 PixelSize() const;
-    void CopySoftwareFrame();
+    void ShowSoftwareFrame();
 
     SDL_Window& _window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> _output;
     std::unique_ptr<IPainter> _card;
     SoftwarePainter _software;
-    SdlTexture _softwareFrame;
-    glm::ivec2 _softwareFrameSize{};
+    bool _showsLastFrame = false;
     std::optional<Renderer> _renderer;
 };
 

@@ -124,7 +124,6 @@ public:
 
     void Attach(Engine& engine) {
         _engine = &engine;
-        SetIcon(*_window);
         DesktopInput::ConnectClipboard();
         Audio::SetOutput(&_speaker);
         SDL_ShowWindow(_window.get());
@@ -137,7 +136,10 @@ public:
             return false;
         }
         _engine->RunFrame(_pacer.TakeElapsed());
-        _framesDrawn += _presenter.PresentIfChanged() ? 1 : 0;
+        if (_presenter.PresentIfChanged() && ++_framesDrawn == 1) {
+            // The icon takes longer to draw than the first frame, which should not wait for it.
+            SetIcon(*_window);
+        }
         _speaker.CloseIfSilent();
         return true;
     }
@@ -194,7 +196,7 @@ private:
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_DISPLAY_CHANGED: Screen::Invalidate(); break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: _presenter.ForgetFrame(); break;
             default: break;
         }
     }

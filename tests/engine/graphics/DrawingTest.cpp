@@ -203,6 +203,45 @@ TEST_F(DrawingTest, ScalingReusesBitmapsAndEndsAsSharpAsAFreshFrame) {
     EXPECT_EQ(std::memcmp(painter.Surface().Texels.data(), fresh.Bytes().data(), fresh.Bytes().size()), 0);
 }
 
+TEST_F(DrawingTest, OnlyWhatChangesIsPaintedAgainAndNothingIsLeftBehind) {
+    constexpr int Pixels = 300;
+    Show<Image>(Sprite("flag"));
+    const auto addPiece = [this](auto... look) -> Image& {
+        SceneObject& object = Root->AddChild("Piece");
+        object.SetSize({14, 10});
+        return object.Add<Image>(look...);
+    };
+    Image& shape = addPiece(Shape{.Fill = Green, .FillBottom = Paper});
+    Image& flag = addPiece(Sprite("flag"));
+    const std::pair<const char*, Action> changes[] = {
+        {"moved",
+         [&] {
+             flag.Object().SetAnchoredPosition({4.3F, -2.6F});
+         }},
+        {"turned", [&] { shape.Object().SetLocalRotation(30); }},
+        {"faded", [&] { flag.SetAlpha(0.5F); }},
+        {"reordered", [&] { flag.Object().SetSiblingIndex(1); }},
+        {"given another bitmap", [&] { flag.SetCutoff(1); }},
+        {"removed", [&] { shape.Object().Destroy(); }},
+    };
+    SoftwarePainter painter;
+    Renderer renderer(painter);
+    renderer.DrawFrame({Pixels, Pixels});
+    for (const auto& [name, change] : changes) {
+        change();
+        renderer.DrawFrame({Pixels, Pixels});
+        const Texture fresh = Offscreen::Render(Pixels, Pixels);
+        EXPECT_EQ(std::memcmp(painter.Surface().Texels.data(), fresh.Bytes().data(), fresh.Bytes().size()), 0)
+            << name;
+        float repainted = 0;
+        for (const Rect& area : painter.ChangedAreas()) {
+            repainted += area.Width * area.Height;
+        }
+        EXPECT_GT(repainted, 0) << name;
+        EXPECT_LT(repainted, Pixels * Pixels / 4) << name;
+    }
+}
+
 TEST_F(DrawingTest, BitmapsThatAreNoLongerShownAreLetGo) {
     SoftwarePainter painter;
     Renderer renderer(painter);

@@ -41,6 +41,8 @@ public:
     virtual void SetClip(const Rect& clip) = 0;
     /// Covers the pixels whose centres are inside, sampling bilinearly. Without a bitmap the quad is plain.
     virtual void Paint(const Quad& quad, const IPaintable* bitmap) = 0;
+    /// Ends the frame. Its bitmaps must last until then.
+    virtual void Finish() = 0;
 };
 
 }  // namespace zezavedi

@@ -56,6 +56,7 @@ void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
     for (const ImmediateBox& box : ImmediateBoxes::Shown()) {
         Draw(box, screenToPixels, letterbox);
     }
+    _painter.Finish();
     _stamps.EndFrame();
 }
 
