@@ -23,20 +23,22 @@ public:
     bool TermsAccepted = true;
     bool IsGiven = false;
     ConsentStatus Status = ConsentStatus::Unknown;
-    std::string_view ClassName() const override { return "FakeConsent"; }
+    zezavedi::ConsentType Regime = ConsentType::Ump;
+    int FormsShown = 0;
 
 private:
     bool IsOptInUser() const override { return false; }
     bool AreTermsAccepted() const override { return TermsAccepted; }
     IWithdrawableConsentProvider* Ads() const override { return const_cast<FakeConsent*>(this); }
-    void ShowConsentForm(Action, ConsentFormFailure) override {}
+    void ShowConsentForm(Action, ConsentFormFailure) override { ++FormsShown; }
 
+    std::string_view ClassName() const override { return "FakeConsent"; }
     bool IsConsentGiven() const override { return IsGiven; }
     ConsentStatus GetConsentStatus() const override { return Status; }
     bool IsDataInitialized() const override { return true; }
     bool IsConsentAnswered() const override { return true; }
     bool Initialize(bool) override { return false; }
-    zezavedi::ConsentType ConsentType() const override { return ConsentType::Ump; }
+    zezavedi::ConsentType ConsentType() const override { return Regime; }
 
     Event<> _onGiven;
     Event<> _onWithdrawn;

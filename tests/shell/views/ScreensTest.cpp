@@ -1,5 +1,5 @@
 // Walks every screen of the shell.
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 #include "support/ScreenCheck.h"
 
 namespace zezavedi::test {

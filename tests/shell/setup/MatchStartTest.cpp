@@ -3,7 +3,7 @@
 #include "game/flow/Game.h"
 #include "game/save/SaveLoad.h"
 #include "game/save/Statistics.h"
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 #include "shell/flow/Loader.h"
 #include "shell/setup/MatchButtons.h"
 #include "shell/setup/ScoreLimit.h"

@@ -1,7 +1,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
 #include "game/input/ClickerInput.h"
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 #include "shell/flow/Loader.h"
 
 namespace zezavedi::test {

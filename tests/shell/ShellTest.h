@@ -5,7 +5,7 @@
 
 #include "game/model/GameModes.h"
 #include "game/save/GameState.h"
-#include "game/shell/FakeAds.h"
+#include "shell/FakeAds.h"
 #include "shell/flow/ButtonBackController.h"
 #include "support/ModuleTest.h"
 #include "support/Ui.h"

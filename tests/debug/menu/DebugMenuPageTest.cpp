@@ -1,4 +1,4 @@
-#include "debug/ScriptedPage.h"
+#include "debug/menu/ScriptedPage.h"
 #include "engine/graphics/Image.h"
 #include "engine/runtime/Time.h"
 #include "support/FakeRemoteConfig.h"

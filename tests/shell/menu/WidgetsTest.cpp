@@ -1,7 +1,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "game/save/SaveLoad.h"
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 #include "shell/bridge/Banners.h"
 #include "shell/flow/Loader.h"
 #include "shell/menu/ToggleGameVersion.h"

@@ -1,6 +1,6 @@
 #include "contracts/analytics/AnalyticsEvent.h"
 #include "contracts/analytics/AnalyticsMessages.h"
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 
 namespace zezavedi::test {
 

@@ -1,8 +1,8 @@
 #include "contracts/debug/IDebugMenuController.h"
 #include "core/bus/Messages.h"
 #include "debug/Modules.h"
-#include "debug/ScriptedPage.h"
 #include "debug/menu/DebugMenuTouchTrigger.h"
+#include "debug/menu/ScriptedPage.h"
 #include "support/ModuleTest.h"
 #include "support/Ui.h"
 

@@ -2,7 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "game/save/SaveLoad.h"
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 #include "shell/flow/Loader.h"
 #include "shell/settings/Configurations.h"
 #include "shell/setup/ScoreLimit.h"

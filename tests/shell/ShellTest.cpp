@@ -1,4 +1,4 @@
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 
 #include "contracts/Placeholders.h"
 #include "contracts/remoteconfig/RemoteConfigConfiguration.h"

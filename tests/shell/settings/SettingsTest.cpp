@@ -1,15 +1,15 @@
-#include "contracts/privacy/IConsent.h"
 #include "core/bus/Messages.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Toggle.h"
 #include "game/input/ClickerInput.h"
-#include "game/shell/ShellTest.h"
+#include "shell/ShellTest.h"
 #include "shell/menu/LayoutVessraMenu.h"
 #include "shell/settings/Configurations.h"
 #include "shell/settings/Settings.h"
 #include "shell/themes/ThemePopup.h"
+#include "support/FakeConsent.h"
 
 namespace zezavedi::test {
 
@@ -19,34 +19,6 @@ using namespace game;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ShellSettings = ShellTest;
-
-struct FakeAdsConsent final : IWithdrawableConsentProvider {
-    zezavedi::ConsentType Regime{};
-    Event<> Given;
-    Event<> Withdrawn;
-
-    Event<>& OnConsentGiven() override { return Given; }
-    Event<>& OnConsentWithdrawn() override { return Withdrawn; }
-    zezavedi::ConsentType ConsentType() const override { return Regime; }
-    ConsentStatus GetConsentStatus() const override { return {}; }
-    bool IsConsentGiven() const override { return true; }
-    bool IsDataInitialized() const override { return true; }
-    bool IsConsentAnswered() const override { return true; }
-    bool Initialize(bool) override { return false; }
-    void GiveConsent() override { Given.Raise(); }
-    void WithdrawConsent() override { Withdrawn.Raise(); }
-    void ShowConsentForm(Action, ConsentFormFailure) override {}
-};
-
-struct FakeConsent final : IConsent {
-    mutable FakeAdsConsent Provider;
-    int FormsShown = 0;
-
-    bool IsOptInUser() const override { return false; }
-    bool AreTermsAccepted() const override { return true; }
-    IWithdrawableConsentProvider* Ads() const override { return &Provider; }
-    void ShowConsentForm(Action, ConsentFormFailure) override { ++FormsShown; }
-};
 
 TEST_F(ShellSettings, OptionsTakeEffectAtOnceAndSurviveARelaunch) {
     Launch();
@@ -137,19 +109,20 @@ TEST_F(ShellSettings, APictureIsRevealedAtOneSpeedAndThenTheMenuIsStill) {
 TEST_F(ShellSettings, TheLegalPageOffersTheEntryOfTheConsentRegime) {
     Launch();
     auto& consent = PerLaunch<FakeConsent>();
+    consent.IsGiven = true;
     Services::Assign<IConsent>(&consent);
     Tap("OpenSettings");
 
-    consent.Provider.Regime = ConsentType::TargetedAds;
+    consent.Regime = ConsentType::TargetedAds;
     Tap("Legal");
     EXPECT_FALSE(Ui::Sees("ConsentForm"));
     const Toggle& shown = *Ui::Find("TargetedAds/Switch").Object->Get<Toggle>();
     EXPECT_TRUE(shown.IsOn());
-    consent.Provider.WithdrawConsent();
+    consent.WithdrawConsent();
     EXPECT_FALSE(shown.IsOn());
     Tap("Close");
 
-    consent.Provider.Regime = ConsentType::Ump;
+    consent.Regime = ConsentType::Ump;
     Tap("Legal");
     EXPECT_FALSE(Ui::Sees("TargetedAds"));
     Tap("ConsentForm");
