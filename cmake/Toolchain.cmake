@@ -23,6 +23,10 @@ add_link_options(LINKER:--as-needed)
 if(ZEZAVEDI_SANITIZERS)
     add_compile_options(-fsanitize=${ZEZAVEDI_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZEZAVEDI_SANITIZERS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang 14 cannot assemble some coroutines with this one check of UBSan.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 if(ZEZAVEDI_FUZZ)

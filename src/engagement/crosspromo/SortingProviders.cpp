@@ -35,8 +35,8 @@ std::vector<std::string> ShownIds(const SortingProviderRemoteData& remote) {
 GameEntries InstalledAppsSortingProvider::Sort(const GameEntries& entries) const {
     GameEntries sorted = WithIds(entries, "Null game entry id was found when sorting.");
     std::erase_if(sorted, [](const GameEntry& entry) { return entry.Id == Application::Info().Identifier; });
-    std::ranges::stable_partition(sorted,
-                                  [](const GameEntry& entry) { return !DeviceApps::IsInstalled(entry.Id); });
+    std::stable_partition(sorted.begin(), sorted.end(),
+                          [](const GameEntry& entry) { return !DeviceApps::IsInstalled(entry.Id); });
     return sorted;
 }
 

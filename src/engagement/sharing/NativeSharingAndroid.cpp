@@ -37,6 +37,7 @@ private:
         CallPlugin(_className, "shareMessage", message);
     }
 
+    using IMultimediaSharing::ShareImage;
     void ShareImage(Text imagePath, Text message) override {
         if (message.empty()) {
             CallPlugin(_className, "shareImage", imagePath);

@@ -49,6 +49,7 @@ class MessageSharer : public Interface {
 };
 
 class IosTwitterSharer final : public MessageSharer<IMultimediaSharing, IosSocialApp::Twitter> {
+    using IMultimediaSharing::ShareImage;
     void ShareImage(Text imagePath, Text message) override {
         const std::optional<std::string> png = Files::Read(imagePath);
         if (!png || !Texture::Decode(*png)) {
@@ -63,6 +64,7 @@ class IosWhatsAppSharer final : public MessageSharer<IWhatsAppSharing, IosSocial
 };
 
 class IosMessengerSharer final : public MessageSharer<IMultimediaSharing, IosSocialApp::Messenger> {
+    using IMultimediaSharing::ShareImage;
     void ShareImage(Text /*imagePath*/, Text /*message*/) override {
         throw NotImplementedException(
             "Sharing images is not implemented, because it requires using swift code instead of Obj-C");
