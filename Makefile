@@ -4,6 +4,7 @@
 #   make run        build and start the game; ARGS="--device tablet" passes options
 #   make test       build and run the tests
 #   make bench      build and run the benchmarks
+#   make soak       long runs that try to break the game
 #   make format     format the sources; `make check-format` only checks
 #   make install    install the game under PREFIX
 #
@@ -14,7 +15,7 @@ PREFIX ?= /usr/local
 BUILD := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 SOURCES := find src tests benchmarks \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: all run test bench format check-format install setup clean
+.PHONY: all run test bench soak format check-format install setup clean
 .NOTPARALLEL:
 
 all: $(BUILD)/build.ninja
@@ -31,6 +32,9 @@ bench: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --target benchmarks side-by-side
 	$(BUILD)/benchmarks/benchmarks $(ARGS)
 	$(BUILD)/benchmarks/side-by-side
+
+soak: setup
+	tools/soak.sh full
 
 format: setup
 	$(SOURCES) | xargs -0 -n 64 -P $$(nproc) clang-format -i

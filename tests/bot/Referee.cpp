@@ -162,6 +162,8 @@ void Referee::Watch() {
     }
     if (const GameState& state = Game::CurrentState(); state.game_over || state.currentMatch.game_over) {
         OnRoundEnd(state);
+    } else if (HumanMayDawdle && all->turnController->isPlayer() && !all->turnController->isLocked()) {
+        _lastChange = Time::Now();
     } else if (Time::Now() - _lastChange > LongestWaitSeconds) {
         _lastChange = Time::Now();
         Require(false, "the turn comes back");

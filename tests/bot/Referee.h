@@ -15,6 +15,9 @@ namespace zezavedi::test {
 /// It follows a match through relaunches, and picks up from the saved scores wherever one is opened.
 class Referee {
 public:
+    /// Whether the game may wait for the human for any length of time. The bot never keeps it waiting.
+    bool HumanMayDawdle = false;
+
     /// Call it after every frame.
     void Watch();
 
