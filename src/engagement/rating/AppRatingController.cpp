@@ -2,13 +2,13 @@
 
 #include "core/bus/IMediator.h"
 #include "core/config/CoreConfiguration.h"
+#include "core/runtime/PlayerPrefsSaver.h"
 #include "core/runtime/ThreadManager.h"
 #include "core/storage/DataCache.h"
 #include "core/util/HandledException.h"
 #include "core/util/time/DateTime.h"
 #include "engagement/rating/AppRatingView.h"
 #include "engagement/rating/RatingTextChecker.h"
-#include "engine/platform/Preferences.h"
 #include "native/apps/DeviceApps.h"
 
 namespace zezavedi::engagement {
@@ -47,7 +47,8 @@ void AppRatingController::ShowAppRating() {
 
 void AppRatingController::SaveData() const {
     DataCache::SaveData(AppRatingControllerSaveKey, _controllerData);
-    Preferences::Save();
+    // Not at once: the prompt comes while a match is being recorded, and half of that must not be written.
+    PlayerPrefsSaver::Save();
 }
 
 void AppRatingController::LoadData(IMediator& mediator) {

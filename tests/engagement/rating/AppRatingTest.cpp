@@ -117,6 +117,17 @@ protected:
     Ui User{TheEngine};
 };
 
+TEST_F(AppRatingTest, WritesNothingUntilTheFrameThatEndedTheRoundIsComplete) {
+    for (const int frames : {0, 1}) {
+        Launch();
+        Rating().ShowFakeAppRating();
+        ASSERT_TRUE(DataCache::HasData("AppRatingControllerDataV2"));
+        RunFrames(frames);
+        KillAndRelaunch();
+        EXPECT_EQ(DataCache::HasData("AppRatingControllerDataV2"), frames == 1);
+    }
+}
+
 TEST_F(AppRatingTest, ComesAtTheEleventhRoundEndCountedAcrossLaunchesButNotOffline) {
     Launch();
     EXPECT_EQ(RoundEndOfPrompt(6), 0);
