@@ -1,3 +1,4 @@
+// Loads the notifications' stored record, and takes over an older one where there is any.
 #include "core/storage/DataCache.h"
 #include "core/util/time/DateTime.h"
 #include "engagement/notifications/NotificationRecord.h"

@@ -10,7 +10,7 @@
 #include "game/model/TileManager.h"
 #include "game/rules/TileChecker.h"
 #include "shell/settings/Configurations.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
 

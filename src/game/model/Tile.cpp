@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "game/model/Dot.h"
 #include "game/model/Seats.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
 

@@ -12,7 +12,7 @@
 #include "game/players/CPU.h"
 #include "game/rules/TileChecker.h"
 #include "shell/setup/ScoreLimit.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
 

@@ -10,7 +10,7 @@
 #include "game/model/PlayerConfiguration.h"
 #include "game/model/TileManager.h"
 #include "game/rules/Score.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/players/Player.h"
 #include "game/scene/MatchScreen.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 #include "style/Widgets.h"
 
 namespace zezavedi::game {

@@ -7,7 +7,7 @@
 #include "game/input/TileButtons.h"
 #include "game/model/PlayerConfiguration.h"
 #include "game/scene/MatchScreen.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 #include "style/Widgets.h"
 
 namespace zezavedi::game {

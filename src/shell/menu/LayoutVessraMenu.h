@@ -6,7 +6,7 @@
 
 #include "core/runtime/SingletonComponent.h"
 #include "engine/graphics/Label.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
 

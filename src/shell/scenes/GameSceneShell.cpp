@@ -6,7 +6,7 @@
 #include "shell/bridge/Banners.h"
 #include "shell/notch/ScreenAdjusters.h"
 #include "shell/panels/LeaveGameScreen.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 #include "shell/views/Frames.h"
 #include "shell/views/Scenery.h"
 #include "shell/views/Views.h"

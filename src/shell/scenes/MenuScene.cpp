@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "shell/bridge/Banners.h"
+#include "shell/menu/ButtonDropText.h"
 #include "shell/menu/LayoutVessraMenu.h"
 #include "shell/menu/MenuButtons.h"
-#include "shell/menu/MenuWidgets.h"
 #include "shell/notch/ScreenAdjusters.h"
 #include "shell/notch/ScreenShape.h"
 #include "shell/panels/InformationPages.h"
@@ -11,6 +11,7 @@
 #include "shell/panels/PanelMotion.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/setup/PopUpViewMenu.h"
+#include "shell/themes/MainMenuSeparatorView.h"
 #include "shell/views/Frames.h"
 #include "shell/views/Scenery.h"
 #include "shell/views/Views.h"

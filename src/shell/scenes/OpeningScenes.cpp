@@ -7,7 +7,7 @@
 #include "shell/flow/Loader.h"
 #include "shell/flow/NewGDPRScreen.h"
 #include "shell/flow/PreloaderVessra.h"
-#include "shell/helpers/SceneHelpers.h"
+#include "shell/legal/SimpleOpenHyperlinks.h"
 #include "shell/menu/LayoutVessraMenu.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/settings/Configurations.h"

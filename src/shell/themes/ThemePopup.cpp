@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "shell/panels/PanelMotion.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
 

@@ -1,5 +1,5 @@
-#include "shell/menu/MenuWidgets.h"
 #include "shell/notch/PageAdjusters.h"
+#include "shell/panels/ButtonMenuDelayedEnabling.h"
 #include "shell/panels/InformationPages.h"
 #include "shell/views/Frames.h"
 #include "shell/views/Scenery.h"

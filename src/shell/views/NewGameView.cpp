@@ -1,6 +1,6 @@
 #include "shell/menu/MenuButtons.h"
-#include "shell/menu/MenuWidgets.h"
 #include "shell/notch/ScreenAdjusters.h"
+#include "shell/panels/ButtonMenuDelayedEnabling.h"
 #include "shell/settings/SoundManager.h"
 #include "shell/setup/PopUpViewMenu.h"
 #include "shell/setup/TogglesScoreLimitMenu.h"

@@ -3,7 +3,7 @@
 #include "native/device/Native.h"
 #include "shell/results/FinalGameScreen.h"
 #include "shell/results/FinalMatchScreen.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 #include "shell/views/Frames.h"
 #include "shell/views/Views.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/Camera.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/ui/LayoutGroups.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 #include "shell/themes/ThemePopup.h"
 #include "shell/views/Frames.h"
 #include "shell/views/Views.h"

@@ -8,7 +8,7 @@
 #include "game/input/GraveyardScreen.h"
 #include "game/model/TileManager.h"
 #include "shell/settings/Configurations.h"
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::test {
 namespace {

@@ -1,42 +1,13 @@
-// The mini store's icons, and the components beside it on its object that make, fill and move them.
+// The components beside the mini store on its object, which make, fill and move its icons.
 #pragma once
 
 #include <array>
 
-#include "engagement/crosspromo/CrossPromoAnalytics.h"
 #include "engagement/crosspromo/PromotedGames.h"
+#include "engagement/crosspromo/ministore/UiMiniStoreAppIconButton.h"
 #include "engine/scene/Template.h"
 
-namespace zezavedi {
-class LayoutElement;
-}
-
 namespace zezavedi::engagement {
-
-class UiMiniStoreAppIconButton final : public AppIconButton {
-public:
-    enum class ClickOperationType { ExternalStore, RunApp };
-
-    static constexpr const char* CrossPromoLocationName = "MiniStorePanelIcons";
-
-    Ref<LayoutElement> LEIcon;
-    Ref<LayoutElement> LEText;
-
-    /// The icon must be under its store.
-    void Initialize(GameEntry entry, Action onClick);
-    void SetOpenMethod(ClickOperationType operation) { _clickOperationType = operation; }
-    /// Shares a cell of that height out between the picture and the name.
-    void ChangeTextSize(float height);
-
-private:
-    void SendImpression() const override;
-    void OnTap() override;
-
-    const std::string& StoreId() const;
-
-    Action _onButtonClicked;
-    ClickOperationType _clickOperationType = ClickOperationType::ExternalStore;
-};
 
 class UiMiniStoreIconsPanelFactory final : public Component {
 public:

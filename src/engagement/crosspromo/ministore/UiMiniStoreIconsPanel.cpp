@@ -4,6 +4,7 @@
 #include "contracts/ads/IAdVisibilityBanManager.h"
 #include "core/bus/IMediator.h"
 #include "core/bus/Messages.h"
+#include "engagement/crosspromo/CrossPromoAnalytics.h"
 #include "engagement/crosspromo/ministore/MiniStoreParts.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/input/Input.h"

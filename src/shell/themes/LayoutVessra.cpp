@@ -1,4 +1,4 @@
-#include "shell/themes/Layout.h"
+#include "shell/themes/LayoutVessra.h"
 
 #include "contracts/Services.h"
 #include "core/bus/IMediator.h"
@@ -42,17 +42,6 @@ void LayoutVessra::SwitchBackgroundTo(int index) {
 void LayoutVessra::SwitchBackground() {
     settings->SetOff(0);
     themePopup->Show();
-}
-
-Task<> MainMenuSeparatorView::Follow() {
-    Services::Mediator()->Listen<ThemeUpdatedEvent>(*this, &MainMenuSeparatorView::UpdateColor);
-    const auto current = Services::Mediator()->Request<ThemeUpdatedEvent>();
-    const ThemeUpdatedEvent answer = co_await current;
-    UpdateColor(answer);
-}
-
-void MainMenuSeparatorView::UpdateColor(const ThemeUpdatedEvent& event) {
-    separatorImage->SetColor(event.ThemeData.SeparatorColorMainMenu);
 }
 
 }  // namespace zezavedi::game

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "engine/async/Task.h"
 #include "engine/graphics/Image.h"
 #include "shell/themes/ThemeData.h"
 
@@ -49,17 +48,5 @@ protected:
 };
 
 class LayoutVessraGame final : public LayoutVessra {};
-
-/// Gives a line of the menu the theme's colour.
-class MainMenuSeparatorView final : public Component {
-public:
-    Ref<Image> separatorImage;
-
-private:
-    void OnStart() override { Follow(); }
-
-    Task<> Follow();
-    void UpdateColor(const ThemeUpdatedEvent& event);
-};
 
 }  // namespace zezavedi::game
