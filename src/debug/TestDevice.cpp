@@ -1,12 +1,11 @@
 #include "debug/TestDevice.h"
 
-#include <algorithm>
-
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "contracts/analytics/Firebase.h"
 #include "core/bus/IMediator.h"
 #include "core/bus/Messages.h"
 #include "core/startup/Module.h"
+#include "core/util/CollectionExtensions.h"
 #include "core/util/HandledException.h"
 #include "core/util/text/Numbers.h"
 #include "debug/Modules.h"
@@ -66,7 +65,7 @@ bool TestDevice::IsInstallationListed() const {
         const auto installation = _mediator.TryRequest<Installations::InstallationInfo>();
         const std::vector<std::string>& ids = _enabledDebugDeviceIds;
         _isInstallationListed = installation && !installation->Id.empty() &&
-                                std::find(ids.begin(), ids.end(), installation->Id) != ids.end();
+                                CollectionExtensions::Contains(ids, installation->Id);
     }
     return _isInstallationListed;
 }

@@ -1,9 +1,8 @@
 #include "ads/bans/AdVisibilityBanManager.h"
 
-#include <algorithm>
-
 #include "ads/Modules.h"
 #include "core/startup/Module.h"
+#include "core/util/CollectionExtensions.h"
 
 namespace zezavedi::ads {
 
@@ -14,7 +13,7 @@ std::vector<AdVisibilityBan> AdVisibilityBanManager::BansOf(AdType adType) const
 
 bool AdVisibilityBanManager::AddBan(AdType adType, const AdVisibilityBan& ban) {
     std::vector<AdVisibilityBan>& bans = _banMap[adType];
-    if (std::find(bans.begin(), bans.end(), ban) != bans.end()) {
+    if (CollectionExtensions::Contains(bans, ban)) {
         return false;
     }
     bans.push_back(ban);

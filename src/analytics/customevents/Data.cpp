@@ -1,8 +1,7 @@
 #include "analytics/customevents/Data.h"
 
-#include <algorithm>
-
 #include "core/storage/DataCache.h"
+#include "core/util/CollectionExtensions.h"
 
 namespace zezavedi::analytics {
 
@@ -15,10 +14,6 @@ struct PartialData {
 };
 ZZ_RECORD(PartialData, (), (WaitingToBeSentEvents, TriggeredConditions, Events));
 
-bool IsAmong(const std::vector<std::string>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 std::int64_t CustomEventsLib::Data::CountOf(CustomEventTrigger trigger) const {
@@ -26,11 +21,11 @@ std::int64_t CustomEventsLib::Data::CountOf(CustomEventTrigger trigger) const {
 }
 
 bool CustomEventsLib::Data::IsPending(std::string_view name) const {
-    return IsAmong(WaitingToBeSentEvents, name);
+    return CollectionExtensions::Contains(WaitingToBeSentEvents, name);
 }
 
 bool CustomEventsLib::Data::IsTriggered(std::string_view name) const {
-    return IsAmong(TriggeredConditions, name);
+    return CollectionExtensions::Contains(TriggeredConditions, name);
 }
 
 CustomEventsLib::Data InvalidDataFixer::Repair() {

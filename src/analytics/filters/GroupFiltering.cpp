@@ -1,10 +1,9 @@
 #include "analytics/filters/GroupFiltering.h"
 
-#include <algorithm>
-
 #include "analytics/Modules.h"
 #include "analytics/filters/AnalyticsRemoteData.h"
 #include "core/startup/Module.h"
+#include "core/util/CollectionExtensions.h"
 
 namespace zezavedi::analytics {
 
@@ -15,8 +14,7 @@ GroupFiltering::GroupFiltering(IRemoteConfig& remoteConfig) {
 }
 
 bool GroupFiltering::IsGroupIgnored(std::string_view group) const {
-    return !group.empty() &&
-           std::find(_ignoreGroups.begin(), _ignoreGroups.end(), group) != _ignoreGroups.end();
+    return !group.empty() && CollectionExtensions::Contains(_ignoreGroups, group);
 }
 
 ModuleDeclaration DeclareGroupFiltering() {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "contracts/analytics/AnalyticsExceptions.h"
+#include "core/util/CollectionExtensions.h"
 #include "core/util/text/StringExtensions.h"
 #include "core/util/text/Unicode.h"
 
@@ -105,7 +106,7 @@ bool Validate(const ProblemLog& problems, const NameKind& kind, const std::strin
                         kind.Prefixed));
         return false;
     }
-    if (std::ranges::find(kind.Reserved, name) != kind.Reserved.end()) {
+    if (CollectionExtensions::Contains(kind.Reserved, name)) {
         problems.Report<NameNotAllowedException>(
             fmt::format("{} `{}` is reserved.", kind.ShortTitle, name),
             fmt::format(" Firebase does not accept {}.", kind.WithReservedNames));

@@ -5,6 +5,7 @@
 
 #include "analytics/customevents/CustomEventLib.h"
 #include "analytics/legacy/OldQVCustomEvents.h"
+#include "core/util/CollectionExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -57,7 +58,7 @@ std::vector<std::string> ConvertTriggeredNames() {
     std::vector<std::string> names;
     for (const auto& [rule, hasFired] : LoadConditions()) {
         const std::string name = CustomEventLib::ValidateConditionName(rule.name);
-        if (hasFired && !name.empty() && std::ranges::find(names, name) == names.end()) {
+        if (hasFired && !name.empty() && !CollectionExtensions::Contains(names, name)) {
             names.push_back(name);
         }
     }

@@ -5,23 +5,20 @@
 #include "core/bus/IMediator.h"
 #include "core/util/HandledException.h"
 #include "engine/base/Log.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi::analytics {
 
 namespace {
 
-bool IsLetter(char symbol) {
-    return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
-}
-
 bool IsNameSymbol(char symbol) {
-    return IsLetter(symbol) || (symbol >= '0' && symbol <= '9') || symbol == '_';
+    return Ascii::IsLetterOrDigit(symbol) || symbol == '_';
 }
 
 }  // namespace
 
 bool IsWellFormedName(std::string_view name, std::size_t maxLength) {
-    return !name.empty() && name.size() <= maxLength && IsLetter(name.front()) &&
+    return !name.empty() && name.size() <= maxLength && Ascii::IsLetter(name.front()) &&
            std::ranges::all_of(name, IsNameSymbol);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,6 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Ascii.h"
 #include "engine/ui/ScreenContents.h"
 
 namespace zezavedi::app {
@@ -44,14 +44,12 @@ public:
 
     double Number(double least, double most) {
         const std::string_view word = Next();
-        double number = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-        if (error != std::errc() || end != word.data() + word.size() ||
-            !(number >= least && number <= most)) {
+        const std::optional<double> number = Ascii::ToNumber<double>(word);
+        if (!number || !(*number >= least && *number <= most)) {
             throw std::invalid_argument(
                 fmt::format("expected a number from {} to {}, not '{}'", least, most, word));
         }
-        return number;
+        return *number;
     }
 
     /// The last two words.

@@ -1,6 +1,5 @@
 #include "app/launch/CommandLine.h"
 
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/launch/Assets.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi::app {
 
@@ -18,13 +18,11 @@ constexpr int ExitBadUsage = 2;
 
 // Left to itself, the parser would take a negative or too large number and wrap it round.
 std::uint64_t ParseSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    if (const auto read = std::from_chars(text.data(), end, seed);
-        read.ec != std::errc() || read.ptr != end) {
+    const std::optional<std::uint64_t> seed = Ascii::ToNumber<std::uint64_t>(text);
+    if (!seed) {
         throw CLI::ValidationError("--seed", fmt::format("\"{}\" is not a whole number from 0 up", text));
     }
-    return seed;
+    return *seed;
 }
 
 void DescribeOptions(CLI::App& parser, LaunchOptions& options) {

@@ -1,6 +1,6 @@
 #include "contracts/engagement/NotificationsConfiguration.h"
 
-#include <algorithm>
+#include "core/util/CollectionExtensions.h"
 
 namespace zezavedi {
 namespace {
@@ -9,7 +9,7 @@ std::vector<NamedNotificationsIcon> UnionOf(NamedNotificationsIcon first,
                                             const std::vector<NamedNotificationsIcon>& extras) {
     std::vector<NamedNotificationsIcon> icons{std::move(first)};
     for (const NamedNotificationsIcon& extra : extras) {
-        if (std::find(icons.begin(), icons.end(), extra) == icons.end()) {
+        if (!CollectionExtensions::Contains(icons, extra)) {
             icons.push_back(extra);
         }
     }

@@ -1,7 +1,8 @@
 #include "contracts/privacy/ConsentUtilities.h"
 
-#include <algorithm>
 #include <span>
+
+#include "core/util/CollectionExtensions.h"
 
 namespace zezavedi::ConsentUtilities {
 namespace {
@@ -12,18 +13,15 @@ constexpr std::string_view EuropeanEconomicAreaCountries[] = {
 constexpr std::string_view ExtraEeaCountries[] = {"GB", "CH"};
 constexpr std::string_view OptInCountries[] = {"BR", "CA"};
 
-bool IsAmong(std::span<const std::string_view> countries, std::string_view countryCode) {
-    return std::find(countries.begin(), countries.end(), countryCode) != countries.end();
-}
-
 }  // namespace
 
 bool IsEuropeanUser(std::string_view countryCode) {
-    return IsAmong(EuropeanEconomicAreaCountries, countryCode) || IsAmong(ExtraEeaCountries, countryCode);
+    return CollectionExtensions::Contains(EuropeanEconomicAreaCountries, countryCode) ||
+           CollectionExtensions::Contains(ExtraEeaCountries, countryCode);
 }
 
 bool IsOptInUser(std::string_view countryCode) {
-    return IsAmong(OptInCountries, countryCode);
+    return CollectionExtensions::Contains(OptInCountries, countryCode);
 }
 
 bool IsAmericanUser(std::string_view countryCode) {

@@ -1,6 +1,5 @@
 #include "core/runtime/ThreadManager.h"
 
-#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -8,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/util/CollectionExtensions.h"
 #include "engine/async/ThreadPool.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/runtime/Engine.h"
@@ -63,7 +63,7 @@ public:
     /// Routines come first, so that one which the queue starts takes a single step in this frame.
     void Update() {
         for (const Routine& routine : std::vector(_routines)) {
-            if (std::ranges::find(_routines, routine) != _routines.end()) {
+            if (CollectionExtensions::Contains(_routines, routine)) {
                 Step(routine);
             }
         }

@@ -1,6 +1,6 @@
 #include "core/startup/ModuleInitInfo.h"
 
-#include <algorithm>
+#include "core/util/CollectionExtensions.h"
 
 namespace zezavedi {
 
@@ -33,7 +33,7 @@ const ModuleInitInfo* ModuleMap::Find(const TypeInfo& key) const {
 std::vector<const ModuleInitInfo*> ModuleMap::Records() const {
     std::vector<const ModuleInitInfo*> records;
     for (const auto& [type, record] : _entries) {
-        if (std::ranges::find(records, record.get()) == records.end()) {
+        if (!CollectionExtensions::Contains(records, record.get())) {
             records.push_back(record.get());
         }
     }

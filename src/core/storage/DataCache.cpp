@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/storage/DataCacheStorage.h"
+#include "core/util/CollectionExtensions.h"
 #include "core/util/HandledException.h"
 #include "core/util/text/Base64.h"
 #include "core/util/text/Unicode.h"
@@ -59,7 +60,7 @@ void IdsList::Remove(std::string_view id) {
 }
 
 bool IdsList::Contains(std::string_view id) const {
-    return std::find(Ids.begin(), Ids.end(), id) != Ids.end();
+    return CollectionExtensions::Contains(Ids, id);
 }
 
 bool HasData(std::string_view id) {

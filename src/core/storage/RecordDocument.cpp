@@ -8,6 +8,7 @@
 
 #include "core/storage/RecordCodec.h"
 #include "core/util/text/Unicode.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi {
 namespace {
@@ -35,7 +36,7 @@ bool TakeEither(std::string_view& text, char one, char other) {
 }
 
 bool TakeDigits(std::string_view& text) {
-    return !TakeWhile(text, [](char symbol) { return symbol >= '0' && symbol <= '9'; }).empty();
+    return !TakeWhile(text, Ascii::IsDigit).empty();
 }
 
 std::string_view TakePlainCharacters(std::string_view& text) {

@@ -1,6 +1,5 @@
 #include "core/storage/ScalarReading.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +12,7 @@
 #include "core/util/text/Numbers.h"
 #include "core/util/text/StringExtensions.h"
 #include "core/util/time/DateTime.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi {
 namespace {
@@ -27,13 +27,6 @@ T Require(const std::optional<T>& value, const TypeInfo& type) {
     return *value;
 }
 
-template <class Number>
-std::optional<Number> ToNumber(std::string_view token) {
-    Number number{};
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
-    return error == std::errc() && end == token.data() + token.size() ? std::optional(number) : std::nullopt;
-}
-
 std::string_view StringOf(const RecordNode& node) {
     if (node.Kind != NodeKind::String) {
         ThrowUnexpected(node, "a text");
@@ -45,7 +38,7 @@ double DoubleOf(const RecordNode& node) {
     if (node.Kind != NodeKind::Integer && node.Kind != NodeKind::Float) {
         ThrowUnexpected(node, "a number");
     }
-    if (const std::optional<double> number = ToNumber<double>(node.Text)) {
+    if (const std::optional<double> number = Ascii::ToNumber<double>(node.Text)) {
         return *number;
     }
     // Written with 15 digits, the largest values lie just beyond the range.
@@ -61,10 +54,10 @@ double DoubleOf(const RecordNode& node) {
 std::optional<std::int64_t> FitInteger(std::string_view digits, const TypeInfo& type) {
     const std::size_t spareBits = 64 - 8 * type.Bytes;
     if (type.IsSigned) {
-        const std::optional<std::int64_t> number = ToNumber<std::int64_t>(digits);
+        const std::optional<std::int64_t> number = Ascii::ToNumber<std::int64_t>(digits);
         return number && (*number << spareBits) >> spareBits == *number ? number : std::nullopt;
     }
-    const std::optional<std::uint64_t> number = ToNumber<std::uint64_t>(digits);
+    const std::optional<std::uint64_t> number = Ascii::ToNumber<std::uint64_t>(digits);
     const bool fits = number && *number <= std::numeric_limits<std::uint64_t>::max() >> spareBits;
     return fits ? std::optional(static_cast<std::int64_t>(*number)) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Operations on dictionaries and lists. The random ones draw from the launch's generator: main thread only.
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -36,6 +37,11 @@ void MergeFrom(Map& dictionary, const Map& other) {
     for (const auto& [key, value] : other) {
         dictionary.insert_or_assign(key, value);
     }
+}
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
 /// Throws `std::out_of_range` for an empty list.

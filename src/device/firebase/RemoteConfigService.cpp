@@ -1,12 +1,12 @@
 #include "device/firebase/RemoteConfigService.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "device/Phone.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi::device {
 
@@ -31,19 +31,12 @@ sdk::JavaMap MapOf(const Values& values) {
     return {values.begin(), values.end()};
 }
 
-template <class Number>
-Number NumberOf(std::string_view text) {
-    Number number{};
-    const char* const end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end ? number : Number{};
-}
-
 sdk::ConfigValue ValueOf(const std::string& text, sdk::ValueSource source) {
     return {.Source = source,
             .StringValue = text,
             .BooleanValue = text == "true" || text == "True" || text == "1",
-            .LongValue = NumberOf<std::int64_t>(text),
-            .DoubleValue = NumberOf<double>(text)};
+            .LongValue = Ascii::ToNumber<std::int64_t>(text).value_or(0),
+            .DoubleValue = Ascii::ToNumber<double>(text).value_or(0)};
 }
 
 }  // namespace

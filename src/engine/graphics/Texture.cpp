@@ -1,19 +1,16 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "engine/backend/PictureCodecs.h"
+#include "engine/graphics/rendering/Bitmap.h"
 
 namespace zezavedi {
 
 namespace {
 
 constexpr std::size_t BytesPerPixel = 4;
-
-std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
-}
 
 }  // namespace
 
@@ -37,10 +34,8 @@ void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || x >= _width || y < 0 || y >= _height) {
         return;
     }
-    std::size_t offset = OffsetOf(x, y);
-    for (const float channel : {color.R, color.G, color.B, color.A}) {
-        _bytes[offset++] = ToByte(channel);
-    }
+    const Texel texel = Texel::From(color);
+    std::ranges::copy(std::array{texel.R, texel.G, texel.B, texel.A}, &_bytes[OffsetOf(x, y)]);
 }
 
 void Texture::Fill(Color color) {

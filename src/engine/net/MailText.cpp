@@ -5,6 +5,9 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/text/Ascii.h"
+#include "engine/text/Utf8.h"
+
 namespace zezavedi {
 
 namespace {
@@ -18,14 +21,6 @@ bool IsPrintable(char byte) {
     return byte >= ' ' && byte <= '~';
 }
 
-bool IsAlphanumeric(char byte) {
-    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
-}
-
-bool ContinuesACharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
 std::string Spell(char byte, bool asItIs) {
     return asItIs ? std::string(1, byte) : fmt::format("={:02X}", static_cast<unsigned char>(byte));
 }
@@ -34,10 +29,10 @@ std::string Spell(char byte, bool asItIs) {
 std::string EncodedWords(std::string_view text) {
     std::vector<std::string> words(1);
     for (const char byte : text) {
-        if (words.back().size() >= EncodedWordColumns && !ContinuesACharacter(byte)) {
+        if (words.back().size() >= EncodedWordColumns && StartsCodePoint(byte)) {
             words.emplace_back();
         }
-        words.back() += Spell(byte, IsAlphanumeric(byte));
+        words.back() += Spell(byte, Ascii::IsLetterOrDigit(byte));
     }
     return fmt::format("=?utf-8?Q?{}?=", fmt::join(words, "?=\r\n =?utf-8?Q?"));
 }

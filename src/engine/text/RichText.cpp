@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/text/Ascii.h"
 #include "engine/text/Utf8.h"
 
 namespace zezavedi {
@@ -29,14 +30,6 @@ bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
     return std::equal(text.begin(), text.end(), lowerCaseWord.begin(), lowerCaseWord.end(), matches);
 }
 
-template <class Number, class Format>
-std::optional<Number> ParseWhole(std::string_view text, Format format) {
-    Number number{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), number, format);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() ? std::optional(number)
-                                                                               : std::nullopt;
-}
-
 std::optional<Color> ParseHexColor(std::string_view digits) {
     std::string full;
     for (const char digit : digits) {
@@ -45,7 +38,7 @@ std::optional<Color> ParseHexColor(std::string_view digits) {
     if (full.size() == 6) {
         full += "ff";
     }
-    const auto rgba = full.size() == 8 ? ParseWhole<std::uint32_t>(full, 16) : std::nullopt;
+    const auto rgba = full.size() == 8 ? Ascii::ToNumber<std::uint32_t>(full, 16) : std::nullopt;
     if (!rgba) {
         return std::nullopt;
     }
@@ -57,7 +50,7 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
     const bool percent = value.ends_with('%');
     value.remove_prefix(value.starts_with('+') ? 1 : 0);
     value.remove_suffix(percent ? 1 : 0);
-    const auto number = ParseWhole<float>(value, std::chars_format::fixed);
+    const auto number = Ascii::ToNumber<float>(value, std::chars_format::fixed);
     if (!number || !std::isfinite(*number)) {
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tween.h"
 
@@ -21,16 +22,12 @@ constexpr float BlinkSeconds = 0.5F;
 constexpr int BlinkChanges = 20;
 constexpr float FarAway = 1e6F;
 
-bool StartsCodePoint(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
-
 bool IsControl(char32_t code) {
     return code < ' ' || code == '\x7F';
 }
 
 bool IsOfType(char character, ContentType type) {
-    const bool isOfInteger = (character >= '0' && character <= '9') || character == '-';
+    const bool isOfInteger = Ascii::IsDigit(character) || character == '-';
     return type == ContentType::Standard || isOfInteger ||
            (type == ContentType::DecimalNumber && character == '.');
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/util/text/Numbers.h"
 #include "engine/base/Log.h"
 #include "game/save/RoundValidation.h"
 #include "game/save/SaveLoad.h"
@@ -37,7 +38,7 @@ const TaggedList<int>& MatchState::HandOf(int seat) const {
 std::string MatchState::ToString() const {
     return fmt::format(" h1: {} | h2: {} | h3:{} | h4: {}| Gr:{}|Bo: {} {}| {}", Listed(handPlayer),
                        Listed(handCPU1), Listed(handCPU2), Listed(handCPU3), Listed(graveyard), Listed(board),
-                       started ? "True" : "False", currentPlayer);
+                       BoolText(started), currentPlayer);
 }
 
 GameState GameState::LoadGameState() {

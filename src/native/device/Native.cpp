@@ -6,6 +6,7 @@
 #include "engine/platform/Links.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Screen.h"
+#include "engine/text/Ascii.h"
 #include "native/device/NativeAndroid.h"
 
 namespace zezavedi::Native {
@@ -24,8 +25,7 @@ struct PxToDpScalingFactor {
 };
 
 bool IsUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.';
+    return Ascii::IsLetterOrDigit(c) || c == '-' || c == '_' || c == '.';
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/description/Description.h"
+#include "core/util/CollectionExtensions.h"
 #include "engine/platform/Preferences.h"
 #include "game/save/SaveLoad.h"
 
@@ -43,7 +44,7 @@ void ScoreLimit::SetMaximumScore(int maximum, GameModes gameMode) {
 
 void ScoreLimit::CheckIsValid(GameModes mode, int loadedValue) {
     const std::optional<TargetScores> targets = TargetsOf(mode);
-    const bool isValid = !targets || std::ranges::find(*targets, loadedValue) != targets->end();
+    const bool isValid = !targets || CollectionExtensions::Contains(*targets, loadedValue);
     SetMaximumScore(isValid ? loadedValue : targets->back(), mode);
 }
 

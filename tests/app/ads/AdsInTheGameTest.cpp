@@ -59,11 +59,6 @@ protected:
         Advance(4);
     }
 
-    void Tap(std::string_view name) {
-        User.Tap(name);
-        Advance(1.1);
-    }
-
     /// The controls, and the texts, under an ad. Only paths that contain `within` count.
     static std::vector<std::string> Covered(std::string_view within = "") {
         const std::vector<VisibleObject> objects = ListVisibleObjects();

@@ -58,6 +58,11 @@ void MatchTest::AwaitRound() {
     Insist(AdvanceUntil([] { return FindMatch() != nullptr; }), "a round");
 }
 
+void MatchTest::Tap(std::string_view name) {
+    User.Tap(name);
+    Advance(1.1);
+}
+
 void MatchTest::AwaitHumanTurn() {
     const TurnController& turns = *All().turnController;
     Insist(AdvanceUntil([&turns] { return turns.isPlayer() && !turns.isLocked(); }), "the human's turn");
@@ -83,6 +88,10 @@ std::vector<Pips> MatchTest::HandOf(int seat) {
     return All().players[seat]->GetHand().ButtonPips();
 }
 
+Tile& MatchTest::TileOf(Pips tile) {
+    return *All().tileManager->GetTileById(IdOf(tile));
+}
+
 ButtonTile& MatchTest::ButtonOf(Pips tile) {
     for (const Ref<ButtonTile>& button : All().players[HumanSeat]->GetHand().Buttons()) {
         if (button->Piece().Id() == IdOf(tile)) {
@@ -97,7 +106,7 @@ Vec2 MatchTest::InHand(Pips tile) {
 }
 
 Vec2 MatchTest::OnTable(Pips tile) {
-    return LocalToScreen(All().tileManager->GetTileById(IdOf(tile))->Object(), {});
+    return LocalToScreen(TileOf(tile).Object(), {});
 }
 
 void MatchTest::PlayAt(Pips tile, Pips end) {

@@ -5,6 +5,7 @@
 #include "bot/Bot.h"
 #include "bot/Match.h"
 #include "bot/Referee.h"
+#include "game/model/Tile.h"
 #include "support/Ui.h"
 
 namespace zezavedi::test {
@@ -21,6 +22,9 @@ protected:
     /// Kills the game and launches it again, which reopens the match.
     void CrashAndResume();
 
+    /// Taps, and waits until the panels have moved and their buttons answer again.
+    void Tap(std::string_view name);
+
     void AwaitHumanTurn();
     void AwaitResult();
 
@@ -28,6 +32,7 @@ protected:
     /// The round as it is now, whatever was saved last.
     static game::MatchState Round();
     static std::vector<game::Pips> HandOf(int seat);
+    static game::Tile& TileOf(game::Pips tile);
     static game::ButtonTile& ButtonOf(game::Pips tile);
     /// Where a tile of the human's hand, and one on the table, is on the screen.
     static Vec2 InHand(game::Pips tile);

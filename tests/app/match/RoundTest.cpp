@@ -33,7 +33,6 @@ protected:
     }
 
     static int TilesOnTable() { return static_cast<int>(Round().board.size()); }
-    static const Tile& TileOf(Pips tile) { return *All().tileManager->GetTileById(IdOf(tile)); }
     static TurnControllerVessra& Turns() {
         return dynamic_cast<TurnControllerVessra&>(*All().turnController);
     }

@@ -47,7 +47,6 @@ protected:
         return ButtonOf(tile).Object().Parent()->Name() == "buttons_player_middle";
     }
     static bool IsSelected(Pips tile) { return All().clickerInput->GetSelectedPiece() == &ButtonOf(tile); }
-    static Tile& TileOf(Pips tile) { return *All().tileManager->GetTileById(IdOf(tile)); }
     static Color GlowOf(Pips tile) { return TileOf(tile).Object().Get<SpriteRenderer>()->GetColor(); }
 };
 

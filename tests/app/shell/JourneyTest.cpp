@@ -10,13 +10,7 @@ namespace {
 
 using namespace game;
 
-class JourneyTest : public MatchTest {
-protected:
-    void Tap(std::string_view name) {
-        User.Tap(name);
-        Advance(1.1);
-    }
-};
+using JourneyTest = MatchTest;
 
 TEST_F(JourneyTest, FromTheFirstLaunchThroughAMatchToItsStatisticsAndOut) {
     LaunchGame();

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/util/text/StringExtensions.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi {
 namespace {
@@ -38,14 +39,10 @@ std::optional<Number> ParseNumber(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
+    const std::optional<Number> value = Ascii::ToNumber<Number>(text);
     if constexpr (std::is_floating_point_v<Number>) {
         // Of the spellings that the library knows, such as "inf", only ours count.
-        if (!std::isfinite(value) && text != NumberText(value)) {
+        if (value && !std::isfinite(*value) && text != NumberText(*value)) {
             return std::nullopt;
         }
     }
