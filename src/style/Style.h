@@ -38,9 +38,6 @@ inline constexpr Color Hairline = Gold.WithAlpha(0.3F);
 /// A strip laid over the table.
 inline constexpr Color Shade = Color::Hex(0x030B0F, 0.42F);
 
-/// For a link in rich text.
-inline constexpr std::string_view LinkHtml = "#F7CF5E";
-
 }  // namespace Colors
 
 namespace Sizes {

@@ -39,12 +39,6 @@ void Canvas::SetMode(CanvasMode mode) {
     }
 }
 
-void Canvas::SetSortingOrder(int order) {
-    if (std::exchange(_settings.SortingOrder, order) != order) {
-        OnSettingsChanged();
-    }
-}
-
 void Canvas::SetScaler(const CanvasScaler& scaler) {
     if (std::exchange(_settings.Scaler, scaler) != scaler) {
         OnSettingsChanged();

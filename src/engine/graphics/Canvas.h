@@ -52,7 +52,6 @@ public:
     CanvasMode Mode() const { return _settings.Mode; }
     void SetMode(CanvasMode mode);
     int SortingOrder() const { return _settings.SortingOrder; }
-    void SetSortingOrder(int order);
     const CanvasScaler& Scaler() const { return _settings.Scaler; }
     void SetScaler(const CanvasScaler& scaler);
     /// Screen pixels for each unit.

@@ -35,7 +35,7 @@ void Image::SetSpriteScale(float unitsPerPixel) {
 
 void Image::SetNativeSize() {
     if (_sprite) {
-        Object().SetSize(_sprite.NativeSize() * _spriteScale);
+        Object().SetSize(PreferredSize());
     }
 }
 
@@ -52,10 +52,6 @@ float Image::PreferredHeight(float /*width*/) const {
 }
 
 Vec2 Image::PreferredSize() const {
-    const Insets borders = _sprite.Borders();
-    if (borders != Insets{}) {
-        return Vec2(borders.Left + borders.Right, borders.Top + borders.Bottom) * _spriteScale;
-    }
     return _sprite.NativeSize() * _spriteScale;
 }
 
@@ -65,7 +61,7 @@ void Image::Draw(Brush& brush) const {
         return;
     }
     if (_fillAmount < 1) {
-        brush.Restrict(FilledPart(area));
+        brush.Restrict({area.X, area.Y, area.Width * _fillAmount, area.Height});
     }
     if (_sprite) {
         DrawSprite(brush, area);
@@ -74,14 +70,6 @@ void Image::Draw(Brush& brush) const {
     } else {
         brush.Fill(area);
     }
-}
-
-Rect Image::FilledPart(const Rect& whole) const {
-    const bool across = _fillOrigin == FillOrigin::Left || _fillOrigin == FillOrigin::Right;
-    const Vec2 size = whole.Size() * (across ? Vec2(_fillAmount, 1) : Vec2(1, _fillAmount));
-    const bool fromMin = _fillOrigin == FillOrigin::Left || _fillOrigin == FillOrigin::Bottom;
-    return fromMin ? Rect::Between(whole.Min(), whole.Min() + size)
-                   : Rect::Between(whole.Max() - size, whole.Max());
 }
 
 void Image::DrawSprite(Brush& brush, const Rect& area) const {
@@ -95,19 +83,12 @@ void Image::DrawSprite(Brush& brush, const Rect& area) const {
         return Rect::Between(area.Center() - native * scale / 2.0F, area.Center() + native * scale / 2.0F);
     };
     switch (_mode) {
-        case ImageMode::Stretch:
-            if (_sprite.Borders() == Insets{}) {
-                brush.DrawSprite(picture, area);
-            } else {
-                brush.DrawSliced(picture, area, _spriteScale);
-            }
-            break;
+        case ImageMode::Stretch: brush.DrawSprite(picture, area); break;
         case ImageMode::PreserveAspect: brush.DrawSprite(picture, scaledBy(std::min(fit.x, fit.y))); break;
         case ImageMode::Cover:
             brush.Restrict(area);
             brush.DrawSprite(picture, scaledBy(std::max(fit.x, fit.y)));
             break;
-        case ImageMode::Tiled: brush.DrawTiled(picture, area, native * _spriteScale); break;
     }
 }
 

@@ -10,42 +10,31 @@
 namespace zezavedi {
 
 enum class ImageMode {
-    /// Stretched over the rectangle; nine-sliced if the sprite has borders.
     Stretch,
     /// As large as fits without distortion.
     PreserveAspect,
     /// As small as covers the rectangle without distortion; what sticks out is cut off.
     Cover,
-    /// Repeated from the bottom left.
-    Tiled,
 };
-
-/// The edge from which a partly filled image grows.
-enum class FillOrigin { Left, Right, Bottom, Top };
 
 class Image : public Graphic {
 public:
     explicit Image(Color color = Color::White());
     explicit Image(Sprite sprite, Color color = Color::White());
+    /// The shape is drawn while there is no sprite.
     explicit Image(const Shape& shape, Color color = Color::White());
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(const Sprite& sprite);
-    /// Drawn while there is no sprite.
-    const std::optional<Shape>& GetShape() const { return _shape; }
-    void SetShape(const std::optional<Shape>& shape) { Restyle(_shape, shape); }
-
     ImageMode Mode() const { return _mode; }
     void SetMode(ImageMode mode) { Restyle(_mode, mode); }
-    /// The units that one pixel of the sprite takes in borders, tiles and the native size; 1 at first.
+    /// The units that one pixel of the sprite takes in the native size; 1 at first.
     void SetSpriteScale(float unitsPerPixel);
     /// Gives the object the sprite's size.
     void SetNativeSize();
 
-    /// The share that is drawn, from 0 to 1.
-    float FillAmount() const { return _fillAmount; }
+    /// The share that is drawn, from 0 to 1, counted from the left.
     void SetFillAmount(float amount);
-    void SetFillOrigin(FillOrigin origin) { Restyle(_fillOrigin, origin); }
 
     /// The sprite shows only where the mask, stretched over it, is brighter than the cut-off: 1 hides all and
     /// 0 shows all. Without a mask the sprite's own alpha serves as one.
@@ -59,14 +48,12 @@ public:
 
 private:
     Vec2 PreferredSize() const;
-    Rect FilledPart(const Rect& whole) const;
     void DrawSprite(Brush& brush, const Rect& area) const;
 
     Sprite _sprite;
     Sprite _cutoffMask;
     std::optional<Shape> _shape;
     ImageMode _mode = ImageMode::Stretch;
-    FillOrigin _fillOrigin = FillOrigin::Left;
     float _spriteScale = 1;
     float _fillAmount = 1;
     float _cutoff = 0;

@@ -7,7 +7,7 @@
 
 namespace zezavedi {
 
-Sprite::Sprite(std::string path, Insets borders) : _path(std::move(path)), _borders(borders) {}
+Sprite::Sprite(std::string path) : _path(std::move(path)) {}
 
 Sprite Sprite::FromTexture(Texture texture, std::string name) {
     Sprite sprite(std::move(name));

@@ -18,9 +18,8 @@ public:
     /// No picture.
     Sprite() = default;
     /// An SVG or PNG file under assets/pictures/, without its extension: "tiles/tile_0". One that is missing
-    /// or malformed is logged as an error and draws nothing. `borders`, in the picture's own pixels, are the
-    /// edges that keep their size when an image is sliced.
-    explicit Sprite(std::string path, Insets borders = {});
+    /// or malformed is logged as an error and draws nothing.
+    explicit Sprite(std::string path);
     static Sprite FromTexture(Texture texture, std::string name = {});
 
     explicit operator bool() const { return !_path.empty() || _texture; }
@@ -30,7 +29,6 @@ public:
     std::string Name() const;
     /// In the picture's own pixels.
     Vec2 NativeSize() const;
-    Insets Borders() const { return _borders; }
     /// Null unless the sprite was made from a texture.
     const std::shared_ptr<const Texture>& SourceTexture() const { return _texture; }
 
@@ -38,7 +36,6 @@ public:
 
 private:
     std::string _path;
-    Insets _borders;
     std::shared_ptr<const Texture> _texture;
 };
 

@@ -248,10 +248,6 @@ void Key(EditKey key) {
     State().Queue.push_back({.What = Kind::Key, .Key = key});
 }
 
-bool HasPending() {
-    return !State().Queue.empty();
-}
-
 }  // namespace InputFeed
 
 namespace Input {

@@ -29,8 +29,6 @@ void Back();
 void Text(std::string text);
 void Key(EditKey key);
 
-bool HasPending();
-
 }  // namespace InputFeed
 
 /// The state of input as of this frame.

@@ -101,8 +101,6 @@ public:
     explicit ContentFitter(Fit horizontal = Fit::Unconstrained, Fit vertical = Fit::Preferred)
         : _fits{horizontal, vertical} {}
 
-    void SetFit(Axis axis, Fit fit) { Assign(_fits[axis], fit); }
-
 private:
     void SizeSelf(Axis axis) override;
 

@@ -40,8 +40,6 @@ public:
     void ScrollToTop() { SetNormalizedPosition(AxisY, 1); }
     void ScrollToBottom() { SetNormalizedPosition(AxisY, 0); }
 
-    /// In the viewport's units a second.
-    Vec2 Velocity() const { return _velocity; }
     void StopMovement();
 
     /// The bar's object is active only while there is something to scroll to.
@@ -80,6 +78,7 @@ private:
     Ref<SceneObject> _content;
     std::array<Ref<Scrollbar>, 2> _bars;
     std::optional<Drag> _drag;
+    /// In the viewport's units a second.
     Vec2 _velocity{};
     /// What the wheel has asked for and the content has yet to travel.
     Vec2 _wheelTravel{};

@@ -33,7 +33,6 @@ public:
     void SetCharacterLimit(std::size_t limit);
     /// It bears on what is typed from now on.
     void SetContentType(ContentType type) { _contentType = type; }
-    bool IsEditing() const { return _editing; }
 
 private:
     void OnCreate() override;

@@ -1,3 +1,4 @@
+// Builds the menu scene: the modes, the buttons around them, and the pages and questions that they open.
 #include <algorithm>
 
 #include "shell/bridge/Banners.h"

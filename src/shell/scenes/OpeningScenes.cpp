@@ -1,3 +1,4 @@
+// Builds the scenes before the menu: the consent scene, and the preloader.
 #include "engagement/crosspromo/ministore/UiMiniStoreIconsPanel.h"
 #include "engine/scene/Template.h"
 #include "game/model/PlayerConfiguration.h"

@@ -1,3 +1,4 @@
+// Builds the pages that only inform: the rules, and the statistics.
 #include "shell/notch/PageAdjusters.h"
 #include "shell/panels/ButtonMenuDelayedEnabling.h"
 #include "shell/panels/InformationPages.h"

@@ -1,3 +1,4 @@
+// Builds the settings' legal page.
 #include "shell/legal/LegalUi.h"
 #include "shell/notch/PageAdjusters.h"
 #include "shell/views/Frames.h"

@@ -1,3 +1,4 @@
+// Builds the pop-up in which a new match's target is chosen.
 #include "shell/menu/MenuButtons.h"
 #include "shell/notch/ScreenAdjusters.h"
 #include "shell/panels/ButtonMenuDelayedEnabling.h"

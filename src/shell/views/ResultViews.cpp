@@ -1,3 +1,4 @@
+// Builds the panels that show the result of a round and of a match.
 #include "engine/graphics/CanvasGroup.h"
 #include "game/flow/Game.h"
 #include "native/device/Native.h"

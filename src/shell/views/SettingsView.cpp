@@ -1,3 +1,4 @@
+// Builds the settings, and the pages that open from them.
 #include "shell/legal/LegalUi.h"
 #include "shell/legal/ReminderMarkers.h"
 #include "shell/notch/PageAdjusters.h"

@@ -1,3 +1,4 @@
+// Builds the page in which a theme is chosen.
 #include <algorithm>
 #include <cmath>
 

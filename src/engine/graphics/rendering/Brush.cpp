@@ -15,7 +15,6 @@ namespace {
 constexpr float MaxBitmapPixels = 4096;
 constexpr float MaxGlyphPixels = 512;
 constexpr float MaxCornerPixels = 256;
-constexpr float MinTilePixels = 4;
 
 /// A small sprite is rasterised finer than the screen, so it stays sharp between pixels and at any angle.
 constexpr float SmallSpritePixels = 320;
@@ -142,51 +141,6 @@ void Brush::DrawSprite(const MaskedSprite& sprite, const Rect& area) {
         glm::min(native * RoundedUp(scale, SmallSpriteSizesPerDoubling), Vec2(2 * SmallSpritePixels));
     const Stamp& stamp = _stamps.OfSprite(sprite, BitmapSize(size), true);
     Stretch(stamp, Grown(area, area.Size() / (stamp.Size - 2.0F)), Paint());
-}
-
-void Brush::DrawSliced(const MaskedSprite& sprite, const Rect& area, float unitsPerPixel) {
-    const Vec2 native = sprite.Picture.NativeSize();
-    const Insets borders = sprite.Picture.Borders();
-    const Vec2 lowBorder(borders.Left, borders.Bottom);
-    const Vec2 highBorder(borders.Right, borders.Top);
-    const Rect box = Snapped(area);
-    // Borders that have no room shrink together, and so keep their shape.
-    const float scale = std::min(unitsPerPixel, 1 / Larger((lowBorder + highBorder) / box.Size()));
-    const Stamp& stamp = _stamps.OfSprite(sprite, BitmapSize(native * scale * Larger(RasterScale())), false);
-
-    const Vec2 low = Snapped(box.Min() + lowBorder * scale);
-    const Vec2 high = glm::max(low, Snapped(box.Max() - highBorder * scale));
-    const Vec2 lowSource = lowBorder / native * stamp.Size;
-    const Vec2 highSource = highBorder / native * stamp.Size;
-    const Vec2 end = stamp.Size;
-    const std::array<Slice, 3> columns{{{box.X, low.x, 0, lowSource.x},
-                                        {low.x, high.x, lowSource.x + 0.5F, end.x - highSource.x - 0.5F},
-                                        {high.x, box.Max().x, end.x - highSource.x, end.x}}};
-    const std::array<Slice, 3> rows{{{box.Y, low.y, end.y, end.y - lowSource.y},
-                                     {low.y, high.y, end.y - lowSource.y - 0.5F, highSource.y + 0.5F},
-                                     {high.y, box.Max().y, highSource.y, 0}}};
-    PaintGrid(stamp, columns, rows, Gradient::Plain(Paint()));
-}
-
-void Brush::DrawTiled(const MaskedSprite& sprite, const Rect& area, Vec2 tileSize) {
-    Restrict(area);
-    const Vec2 pixels = glm::max(tileSize * _pixelsPerUnit, MinTilePixels);
-    const Vec2 step = (_snaps ? glm::round(pixels) : pixels) / _pixelsPerUnit;
-    const Stamp& stamp = _stamps.OfSprite(sprite, BitmapSize(step * RasterScale()), false);
-    if (!stamp.Paintable || _window.IsEmpty()) {
-        return;
-    }
-    const Vec2 origin = Snapped(area.Min());
-    const glm::ivec2 first = glm::floor((_window.Min() - origin) / step);
-    const glm::ivec2 end = glm::ceil((_window.Max() - origin) / step);
-    for (int row = first.y; row < end.y; ++row) {
-        for (int column = first.x; column < end.x; ++column) {
-            const Vec2 from = origin + step * Vec2(column, row);
-            const Vec2 to = origin + step * Vec2(column + 1, row + 1);
-            PaintCell(stamp.Paintable.get(), {from.x, to.x, 0, stamp.Size.x}, {from.y, to.y, stamp.Size.y, 0},
-                      Gradient::Plain(Paint()));
-        }
-    }
 }
 
 void Brush::DrawText(const TextLayout& text) {

@@ -33,8 +33,6 @@ public:
     void Fill(const Rect& area);
     void DrawShape(const Shape& shape, const Rect& area);
     void DrawSprite(const MaskedSprite& sprite, const Rect& area);
-    void DrawSliced(const MaskedSprite& sprite, const Rect& area, float unitsPerPixel);
-    void DrawTiled(const MaskedSprite& sprite, const Rect& area, Vec2 tileSize);
     void DrawText(const TextLayout& text);
     void DrawTextShadow(const TextLayout& text, const Shadow& shadow);
 
