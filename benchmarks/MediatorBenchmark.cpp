@@ -1,5 +1,4 @@
 // Sending an untracked message to one listener should cost at most three plain calls.
-
 #include <functional>
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 namespace zezavedi {
-
 namespace {
 
 std::int64_t StatusNumber(pid_t process, const std::string& name) {

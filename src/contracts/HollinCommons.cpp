@@ -10,7 +10,6 @@
 #include "core/bus/Messages.h"
 
 namespace zezavedi::HollinCommons {
-
 namespace {
 
 IMediator& Bus() {

@@ -20,7 +20,6 @@
 #include "core/startup/HollinInitializer.h"
 
 namespace zezavedi::Services {
-
 namespace {
 
 template <class Interface>

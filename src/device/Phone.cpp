@@ -8,7 +8,6 @@
 #include "engine/platform/Links.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 struct RunningPhone {

@@ -1,5 +1,4 @@
 // The controller's conversions between languages and the codes of languages and countries.
-
 #include <algorithm>
 
 #include "core/util/text/StringExtensions.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/Scrollbar.h"
 
 namespace zezavedi::style {
-
 namespace {
 
 constexpr float RowPadding = 22;

@@ -5,7 +5,6 @@
 #include "style/ImageRotator.h"
 
 namespace zezavedi::style {
-
 namespace {
 
 constexpr float SpinnerDegreesPerSecond = -360;

@@ -48,5 +48,4 @@ TEST_F(PlaceholdersTest, RemoteConfigurationAnswersFromTheInAppDefaults) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

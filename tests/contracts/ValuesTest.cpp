@@ -54,5 +54,4 @@ TEST(ConsentUtilitiesTest, ACountryFallsUnderOneRegimeAtMost) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

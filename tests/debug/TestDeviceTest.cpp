@@ -88,5 +88,4 @@ TEST_F(TestDeviceTest, AnyDeviceMayAskForTheMenu) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

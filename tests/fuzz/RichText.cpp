@@ -1,5 +1,4 @@
 // Any bytes can be set as a rich text, and every position in it leads to a place inside it.
-
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -9,7 +9,6 @@
 #include "engine/platform/Files.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 // The system's own interpreter, for which the mail server's package is installed.

@@ -7,7 +7,6 @@
 #include "core/runtime/ThreadManager.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 std::vector<std::pair<ModuleStatus, PostInitStatus>> Progress() {

@@ -13,7 +13,6 @@
 #include "engine/platform/Files.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 constexpr int PatienceMilliseconds = 60'000;

@@ -12,7 +12,6 @@
 #include "support/Ui.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 bool Holds(const Rect& outer, const Rect& inner) {

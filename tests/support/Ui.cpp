@@ -8,7 +8,6 @@
 #include "engine/backend/Offscreen.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60;

@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::ads::AdsDataUtils {
-
 namespace {
 
 using Mediation = zezavedi::AdsMediationType;

@@ -5,7 +5,6 @@
 #include "ads/config/AdsRemoteConfigData.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr std::string_view CommonAdIdPrefix = "ca-app-pub-";

@@ -19,7 +19,6 @@
 #include "engine/ui/Button.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 using ColorUtilities::ToGray;

@@ -12,7 +12,6 @@
 #include "core/util/text/UiUtilities.h"
 
 namespace zezavedi::ads::AdsDebugTexts {
-
 namespace {
 
 using UiUtilities::AppendValue;

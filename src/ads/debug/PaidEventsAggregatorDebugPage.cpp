@@ -15,7 +15,6 @@
 #include "native/dialogs/NativePopups.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 using Inter25Aggregator = LightweightInterstitialBasedPaidEventsAggregator;

@@ -21,7 +21,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr std::string_view MediationProperty = "mediation_cat";

@@ -14,7 +14,6 @@
 #include "style/Widgets.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr Color VisibleColor{1, 0, 0, 0.5F};

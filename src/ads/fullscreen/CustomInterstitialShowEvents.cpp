@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr std::string_view DataKey = "CustomInterstitialShowEvents";

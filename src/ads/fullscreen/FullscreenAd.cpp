@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 bool Invoke(const FullscreenAd::Completion& completion, FullscreenResult result, std::string_view errorText) {

@@ -10,7 +10,6 @@
 #include "engine/base/Random.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 /// Above zero, so that a probability of 0 never passes.

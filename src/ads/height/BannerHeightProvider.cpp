@@ -13,7 +13,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr std::string_view CachedFooterHeightKey = "Game_LastFooterHeight";

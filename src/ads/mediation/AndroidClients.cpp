@@ -7,7 +7,6 @@
 #include "sdk/java/JavaBridge.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 namespace MediationUtil {

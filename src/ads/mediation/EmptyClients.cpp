@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 class EmptyMediationClient final : public IMediationClient {

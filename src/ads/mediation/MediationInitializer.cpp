@@ -5,7 +5,6 @@
 #include "sdk/java/JavaBridge.h"
 
 namespace zezavedi::ads::MediationInitializer {
-
 namespace {
 
 constexpr std::string_view Package = "com.tarvex.android.mediation.implementation.mediation";

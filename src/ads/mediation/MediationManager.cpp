@@ -14,7 +14,6 @@
 #include "native/dialogs/NativePopups.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 /// The start scene waits for the ads, so a plug-in that cannot be reached must cost no more than the ads.

@@ -8,7 +8,6 @@
 #include "core/startup/Module.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr const char* EventAdvertisement = "qv_ads";

@@ -9,7 +9,6 @@
 #include "core/util/text/StringExtensions.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 struct FormatKeys {

@@ -6,7 +6,6 @@
 #include "ads/revenue/Money.h"
 
 namespace zezavedi::ads::Inter25File {
-
 namespace {
 
 void Append(std::string& bytes, std::uint32_t word) {

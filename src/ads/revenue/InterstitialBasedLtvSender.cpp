@@ -8,7 +8,6 @@
 #include "core/util/text/Numbers.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr const char* EventName = "inter10_shown_ltv";

@@ -11,7 +11,6 @@
 #include "engine/platform/Preferences.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 using Aggregator = LightweightInterstitialBasedPaidEventsAggregator;

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 void ReportFailure(IMediator& mediator, const Action& step) {

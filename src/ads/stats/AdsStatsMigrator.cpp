@@ -9,7 +9,6 @@
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::ads::AdsStatsMigrator {
-
 namespace {
 
 constexpr std::string_view VersionKey = "AdsStatsVersion";

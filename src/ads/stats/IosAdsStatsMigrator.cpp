@@ -9,7 +9,6 @@
 #include "sdk/ads/QvAdsStatsBridge.h"
 
 namespace zezavedi::ads {
-
 namespace {
 
 constexpr std::string_view MigrationKey = "ios_ads_stats_migrator";

@@ -17,7 +17,6 @@
 #include "sdk/firebase/CrashReporter.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr const char* AppsFlyerGroupName = "appsflyer";

@@ -6,7 +6,6 @@
 #include "core/util/text/Unicode.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr std::size_t MaxEventNameLength = 100;

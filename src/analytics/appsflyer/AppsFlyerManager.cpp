@@ -22,7 +22,6 @@
 #include "sdk/Installed.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr std::string_view OneTimeSendKey = "AppsflyerLogin_OneTimeSend";

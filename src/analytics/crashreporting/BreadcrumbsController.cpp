@@ -8,7 +8,6 @@
 #include "sdk/firebase/CrashReporter.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 // Each names both a preference and a crash-report key.

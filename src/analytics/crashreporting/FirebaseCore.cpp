@@ -13,7 +13,6 @@ ZZ_ENUM(DependencyStatus, Available, Unavailable);
 }  // namespace zezavedi::sdk
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr auto ProductionLogLevel = sdk::FirebaseLogLevel::Assert;

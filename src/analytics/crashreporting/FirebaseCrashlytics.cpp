@@ -15,7 +15,6 @@
 #include "sdk/firebase/CrashReporter.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr std::string_view NetworkKey = "qv-network";

@@ -16,7 +16,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr int CurrentVersion = 1;

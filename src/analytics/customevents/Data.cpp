@@ -4,7 +4,6 @@
 #include "core/util/CollectionExtensions.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 struct PartialData {

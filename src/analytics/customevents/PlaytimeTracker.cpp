@@ -6,7 +6,6 @@
 #include "engine/runtime/Time.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr int PlaytimeSendIntervalInSeconds = 5;

@@ -7,7 +7,6 @@
 #include "core/util/text/StringExtensions.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr float ValueOfUnknownMetric = -1;

@@ -17,7 +17,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 using ColorUtilities::ToGray;

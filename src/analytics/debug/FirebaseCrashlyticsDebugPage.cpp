@@ -10,7 +10,6 @@
 #include "native/dialogs/NativePopups.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 struct CrashKind {

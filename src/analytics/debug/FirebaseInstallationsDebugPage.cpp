@@ -11,7 +11,6 @@
 #include "native/dialogs/NativePopups.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 std::string ProductAndVersion() {

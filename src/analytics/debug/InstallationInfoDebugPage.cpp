@@ -4,7 +4,6 @@
 #include "debug/menu/DebugPage.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 class InstallationInfoDebugPage final : public DebugMenuPage {

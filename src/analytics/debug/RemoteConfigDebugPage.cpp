@@ -18,7 +18,6 @@ ZZ_ENUM(FetchFailureReason, None, Error);
 }  // namespace zezavedi::sdk
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr float CopyButtonScale = 0.8F;

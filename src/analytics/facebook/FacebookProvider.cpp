@@ -11,7 +11,6 @@
 #include "sdk/Installed.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 /// The first value of a name wins.

@@ -11,7 +11,6 @@
 #include "sdk/firebase/Installations.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr const char* EmptyToken = "EmptyToken";

@@ -14,7 +14,6 @@
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr std::string_view InstalledVersionKey = "inst_info_installed_version";

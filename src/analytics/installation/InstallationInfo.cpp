@@ -11,7 +11,6 @@
 #include "core/startup/Module.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr const char* LaunchTypeKey = "qv-launch";

@@ -12,7 +12,6 @@
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::analytics::Converter {
-
 namespace {
 
 using namespace OldQVCustomEvents;

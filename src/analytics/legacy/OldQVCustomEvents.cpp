@@ -10,7 +10,6 @@
 #include "analytics/customevents/Rules.h"
 
 namespace zezavedi::analytics::OldQVCustomEvents {
-
 namespace {
 
 using Json = nlohmann::ordered_json;

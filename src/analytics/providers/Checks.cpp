@@ -8,7 +8,6 @@
 #include "engine/text/Ascii.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 bool IsNameSymbol(char symbol) {

@@ -14,7 +14,6 @@
 #include "engine/runtime/Time.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr std::string_view SetupPrefsKey = "appsflyer-rc-setup";

@@ -14,7 +14,6 @@
 #include "sdk/Installed.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr int ProductionCacheHours = 8;

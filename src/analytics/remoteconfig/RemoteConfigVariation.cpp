@@ -11,7 +11,6 @@
 #include "engine/platform/Preferences.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 constexpr std::string_view RemoteConfigKey = "variation_id";

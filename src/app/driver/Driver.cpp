@@ -17,7 +17,6 @@
 #include "engine/ui/ScreenContents.h"
 
 namespace zezavedi::app {
-
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -11,7 +11,6 @@
 #include "engine/platform/Files.h"
 
 namespace zezavedi::app {
-
 namespace {
 
 namespace fs = std::filesystem;

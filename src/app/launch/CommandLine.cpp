@@ -11,7 +11,6 @@
 #include "engine/text/Ascii.h"
 
 namespace zezavedi::app {
-
 namespace {
 
 constexpr int ExitBadUsage = 2;

@@ -10,7 +10,6 @@
 #include <sys/file.h>
 
 namespace zezavedi::app {
-
 namespace {
 
 [[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, const std::error_code& cause) {

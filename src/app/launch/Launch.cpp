@@ -7,7 +7,6 @@
 #include "device/phone/Identity.h"
 
 namespace zezavedi::app {
-
 namespace {
 
 std::uint64_t FreshSeed() {

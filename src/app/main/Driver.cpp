@@ -10,7 +10,6 @@
 #include "app/launch/CommandLine.h"
 
 namespace zezavedi::app {
-
 namespace {
 
 // The interrupted read starts again on an empty file, so the game closes as at any other end of its input.
@@ -32,7 +31,6 @@ void Drive(LaunchOptions options) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::app
 
 int main(int argc, char** argv) {

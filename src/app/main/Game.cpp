@@ -3,7 +3,6 @@
 #include "engine/backend/Window.h"
 
 namespace zezavedi::app {
-
 namespace {
 
 void Play(const LaunchOptions& options) {
@@ -15,7 +14,6 @@ void Play(const LaunchOptions& options) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::app
 
 int main(int argc, char** argv) {

@@ -1,5 +1,4 @@
 // Opens the gate before gameplay.
-
 #include "contracts/Modules.h"
 #include "contracts/analytics/Firebase.h"
 #include "contracts/privacy/IAtt.h"

@@ -12,7 +12,6 @@
 #include "engine/scene/Template.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr int NextSceneIndex = 1;

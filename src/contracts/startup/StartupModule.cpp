@@ -1,5 +1,4 @@
 // Sets the frame rate, and reports the engine's memory warnings to the log and to crash reporting.
-
 #include <string>
 
 #include <fmt/format.h>

@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// Stamps have no date: one that is later in the day than `now` is from before midnight.

@@ -9,7 +9,6 @@
 #include "engine/async/Wait.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr double RequestRetrySeconds = 0.035;

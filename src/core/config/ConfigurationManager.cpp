@@ -9,7 +9,6 @@
 #include "engine/platform/Resources.h"
 
 namespace zezavedi {
-
 namespace {
 
 std::string FileOf(const ConfigurationClass& configuration) {

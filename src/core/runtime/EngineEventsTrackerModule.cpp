@@ -1,5 +1,4 @@
 // Turns the engine's life-cycle callbacks into messages, so that services need no scene objects of their own.
-
 #include <optional>
 
 #include "core/Modules.h"
@@ -9,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi {
-
 namespace {
 
 class EngineEventsTracker : public Component {

@@ -7,7 +7,6 @@
 #include "engine/platform/Preferences.h"
 
 namespace zezavedi::PlayerPrefsSaver {
-
 namespace {
 
 struct Saver : Owner {

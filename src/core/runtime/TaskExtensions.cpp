@@ -6,7 +6,6 @@
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::TaskExtensions {
-
 namespace {
 
 using std::chrono::milliseconds;

@@ -14,7 +14,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// Spreads a burst of callbacks over several frames instead of stalling one.

@@ -6,7 +6,6 @@
 #include "engine/base/PerLaunch.h"
 
 namespace zezavedi::GlobalTypeCache {
-
 namespace {
 
 struct State {

@@ -14,7 +14,6 @@
 #include "engine/runtime/Engine.h"
 
 namespace zezavedi::HollinInitializer {
-
 namespace {
 
 /// The manager is needed to gather the modules, and is then started once more like any of them: whoever

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace zezavedi {
-
 namespace {
 
 using Record = std::shared_ptr<ModuleInitInfo>;

@@ -10,7 +10,6 @@
 #include "engine/runtime/Time.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// The milliseconds since the last lap.

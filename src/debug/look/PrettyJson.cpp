@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 namespace zezavedi {
-
 namespace {
 
 constexpr int JsonIndent = 2;

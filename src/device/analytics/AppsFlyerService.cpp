@@ -4,7 +4,6 @@
 #include "engine/async/MainThread.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using sdk::AppsFlyerReceiver;

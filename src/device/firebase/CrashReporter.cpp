@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view Receiver = "Crashlytics";

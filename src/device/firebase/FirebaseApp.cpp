@@ -3,7 +3,6 @@
 #include "device/Phone.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view Receiver = "FirebaseApp";

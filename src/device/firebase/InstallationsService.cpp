@@ -4,7 +4,6 @@
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view Receiver = "FirebaseInstallations";

@@ -9,7 +9,6 @@
 #include "engine/text/Ascii.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using Values = sdk::IFirebaseRemoteConfig::Values;

@@ -10,7 +10,6 @@
 #include "engine/runtime/Screen.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr float MicrosPerUnit = 1e6F;

@@ -7,7 +7,6 @@
 #include "device/screen/Dialog.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using Object = const sdk::JavaObject&;

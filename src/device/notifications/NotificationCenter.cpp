@@ -11,7 +11,6 @@
 #include "engine/runtime/Time.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view Receiver = "NotificationCenter";

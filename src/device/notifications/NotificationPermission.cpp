@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view Receiver = "Permissions";

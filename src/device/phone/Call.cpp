@@ -4,7 +4,6 @@
 #include "device/phone/PhoneThread.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view AnyCall = "*";

@@ -7,7 +7,6 @@
 #include "engine/platform/Files.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using namespace std::chrono;

@@ -12,7 +12,6 @@
 #include "engine/platform/Files.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -10,7 +10,6 @@
 #include "engine/platform/Resources.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr float BaselineDpi = 160;

@@ -5,7 +5,6 @@
 #include "device/Phone.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view TrackingId = "5e1f0c3a-7b42-4d19-9a6e-2c8d41f7b530";

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr std::string_view MemoryName = "ump";

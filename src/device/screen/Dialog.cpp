@@ -11,7 +11,6 @@
 #include "engine/ui/Layout.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr float CornerRadius = 26;

@@ -12,7 +12,6 @@
 #include "engine/ui/Layout.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr float Margin = 10;

@@ -7,7 +7,6 @@
 #include "engine/scene/SystemOverlay.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr float BaselineDpi = 160;

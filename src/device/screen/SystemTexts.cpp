@@ -8,7 +8,6 @@
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr auto FileName = "phone/texts.json";

@@ -9,7 +9,6 @@
 #include "engine/ui/TextField.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 constexpr float TitleSize = 21;

@@ -6,7 +6,6 @@
 #include "device/system/InstalledApps.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using sdk::ShareResult;

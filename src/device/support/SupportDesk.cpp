@@ -10,7 +10,6 @@
 #include "engine/platform/Resources.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -4,7 +4,6 @@
 #include "device/system/Display.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 sdk::JavaObject NewResources(Phone& phone) {

@@ -14,7 +14,6 @@
 #include "engine/ui/Layout.h"
 
 namespace zezavedi::device::UpdateScreens {
-
 namespace {
 
 constexpr float BarHeight = 6;

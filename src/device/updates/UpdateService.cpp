@@ -8,7 +8,6 @@
 #include "engine/tween/Tween.h"
 
 namespace zezavedi::device {
-
 namespace {
 
 using sdk::AppUpdateErrorCode;

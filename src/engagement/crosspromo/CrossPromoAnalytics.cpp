@@ -8,7 +8,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using Text = const std::string&;

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 Tween ScaleTo(SceneObject& target, float scale, float seconds, bool isIgnoreTimeScale) {

@@ -8,7 +8,6 @@
 #include "native/apps/DeviceApps.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 GameEntries WithIds(GameEntries entries, std::string_view warningOfEmptyId) {

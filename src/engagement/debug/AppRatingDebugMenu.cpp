@@ -1,5 +1,4 @@
 // The debug page of the rating prompt.
-
 #include "contracts/engagement/AppRatingConfiguration.h"
 #include "core/config/IConfigurationManager.h"
 #include "core/description/ValueView.h"
@@ -12,7 +11,6 @@
 #include "engagement/rating/AppRatingModule.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 class AppRatingDebugMenu final : public DebugMenuPage {

@@ -12,7 +12,6 @@
 #include "native/apps/DeviceApps.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr std::string_view Divider = "--------------------";

@@ -1,5 +1,4 @@
 // The debug page of in-app updates. Its buttons appear as an update gets to where they are of use.
-
 #include <fmt/format.h>
 
 #include "debug/menu/DebugPage.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/Button.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 int LastCheckedVersion() {

@@ -1,5 +1,4 @@
 // The debug page of local notifications.
-
 #include "core/util/text/ColorUtilities.h"
 #include "core/util/text/Numbers.h"
 #include "debug/menu/DebugPage.h"
@@ -9,7 +8,6 @@
 #include "native/device/QvLocalNotificationsHelper.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 std::string StatusText(PermissionStatus status) {

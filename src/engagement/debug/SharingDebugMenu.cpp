@@ -4,7 +4,6 @@
 #include "engagement/sharing/ShareManager.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr const char* TestText = "Test text to share";

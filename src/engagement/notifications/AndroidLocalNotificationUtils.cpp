@@ -8,7 +8,6 @@
 #include "sdk/notifications/Permissions.h"
 
 namespace zezavedi::engagement::AndroidLocalNotificationUtils {
-
 namespace {
 
 constexpr std::string_view PermissionStatusPrefsKey = "NotificationPermissionStatus";

@@ -13,7 +13,6 @@
 #include "sdk/notifications/NotificationCenter.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 namespace Utils = AndroidLocalNotificationUtils;

@@ -21,7 +21,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr std::size_t DailyNotificationLimit = 2;

@@ -7,7 +7,6 @@
 #include "sdk/firebase/CrashReporter.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using NotificationRecord::Data;

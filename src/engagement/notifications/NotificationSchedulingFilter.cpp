@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using Limits = NotificationSchedulingFilter;

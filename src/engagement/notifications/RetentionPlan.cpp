@@ -7,7 +7,6 @@
 #include "localization/LocalizationController.h"
 
 namespace zezavedi::engagement::RetentionPlan {
-
 namespace {
 
 constexpr auto DaysRange = [] {

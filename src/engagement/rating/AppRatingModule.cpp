@@ -19,7 +19,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using StoredData = IAppRating::StoredData;

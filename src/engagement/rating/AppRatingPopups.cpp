@@ -11,7 +11,6 @@
 #include "native/plugins/AndroidAppRating.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using LocalizationController::Get;

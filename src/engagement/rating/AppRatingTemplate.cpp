@@ -1,5 +1,4 @@
 // The look of the rating prompt.
-
 #include <algorithm>
 
 #include "engagement/rating/AppRatingView.h"
@@ -15,7 +14,6 @@
 #include "style/Widgets.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using namespace style;

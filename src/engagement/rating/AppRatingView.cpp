@@ -17,7 +17,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr float FadeSeconds = 0.4F;

@@ -6,7 +6,6 @@
 #include <unicode/regex.h>
 
 namespace zezavedi::engagement::RatingTextChecker {
-
 namespace {
 
 // The misspellings are those that players make.

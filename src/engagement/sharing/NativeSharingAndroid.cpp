@@ -4,7 +4,6 @@
 #include "sdk/java/JavaBridge.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using Text = const std::string&;

@@ -8,7 +8,6 @@
 #include "sdk/Installed.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using sdk::IosSocialApp;

@@ -7,7 +7,6 @@
 #include "sdk/sharing/ShareSheet.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using ShareCallback = ISharePlatform::ShareCallback;

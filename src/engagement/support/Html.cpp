@@ -5,7 +5,6 @@
 #include "core/util/text/StringExtensions.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 /// The ampersand comes last, so that nothing is decoded twice.

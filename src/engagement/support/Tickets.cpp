@@ -19,7 +19,6 @@
 #include "sdk/Installed.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 // The ids that the desk has given to its ticket fields.

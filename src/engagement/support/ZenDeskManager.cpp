@@ -14,7 +14,6 @@
 #include "engine/scene/Template.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 /// Lets the loading screen be seen before the work begins.

@@ -9,7 +9,6 @@
 #include "sdk/Installed.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 sdk::DeskSettings CurrentSettings() {

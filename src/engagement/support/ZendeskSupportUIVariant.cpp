@@ -15,7 +15,6 @@
 #include "style/Style.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr std::string_view NameKey = "zendeskName";

@@ -14,7 +14,6 @@ ZZ_ENUM(AppUpdateErrorCode, NoError, NetworkUnavailable, DownloadNotPresent, Int
 }  // namespace zezavedi::sdk
 
 namespace zezavedi::engagement {
-
 namespace {
 
 std::optional<UpdateState> StateOf(sdk::InstallStatus status) {

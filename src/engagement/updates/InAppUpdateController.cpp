@@ -14,7 +14,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr int DistractionPriority = std::numeric_limits<int>::max();

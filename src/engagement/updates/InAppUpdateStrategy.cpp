@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr int NoShowingYet = -1;

@@ -7,7 +7,6 @@
 #include "engine/async/Wait.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 constexpr double ReadingSeconds = 0.5;

@@ -4,7 +4,6 @@
 #include <utility>
 
 namespace zezavedi {
-
 namespace {
 
 struct CardBitmap final : IPaintable {

@@ -7,7 +7,6 @@
 #include "engine/platform/Clipboard.h"
 
 namespace zezavedi::DesktopInput {
-
 namespace {
 
 struct KeyBinding {

@@ -17,7 +17,6 @@
 #include "engine/text/Utf8.h"
 
 namespace zezavedi::Fonts {
-
 namespace {
 
 constexpr std::array FontFolders{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/noto",

@@ -8,7 +8,6 @@
 #include "engine/backend/Sdl.h"
 
 namespace zezavedi::PictureCodecs {
-
 namespace {
 
 std::optional<Texture> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {

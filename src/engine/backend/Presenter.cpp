@@ -14,7 +14,6 @@
 #include "engine/runtime/Screen.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr std::array GraphicsDevices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};

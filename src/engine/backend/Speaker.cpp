@@ -9,7 +9,6 @@
 #include "engine/platform/Resources.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr int SamplesPerSecond = 44100;

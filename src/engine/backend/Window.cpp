@@ -18,7 +18,6 @@
 #include "engine/runtime/Engine.h"
 
 namespace zezavedi {
-
 namespace {
 
 using RealClock = std::chrono::steady_clock;

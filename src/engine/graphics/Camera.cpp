@@ -10,7 +10,6 @@
 #include "engine/scene/Scenes.h"
 
 namespace zezavedi {
-
 namespace {
 
 struct ActiveCameras {

@@ -13,7 +13,6 @@
 #include "engine/scene/Scenes.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// Lower keys are drawn first; equal ones in the order of the tree.

@@ -7,7 +7,6 @@
 #include "engine/runtime/Screen.h"
 
 namespace zezavedi::ImmediateBoxes {
-
 namespace {
 
 struct State {

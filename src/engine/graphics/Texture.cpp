@@ -7,7 +7,6 @@
 #include "engine/graphics/rendering/Bitmap.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr std::size_t BytesPerPixel = 4;

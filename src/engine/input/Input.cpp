@@ -12,7 +12,6 @@
 #include "engine/scene/Scenes.h"
 
 namespace zezavedi {
-
 namespace {
 
 int SortingOrderOf(const SceneObject& overlay) {

@@ -6,7 +6,6 @@
 #include "engine/net/Network.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr const char* LibraryFile = "libcurl.so.4";

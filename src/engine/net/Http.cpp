@@ -3,7 +3,6 @@
 #include "engine/net/NetworkThread.h"
 
 namespace zezavedi::Http {
-
 namespace {
 
 constexpr std::size_t LargestResponseBytes = 8 << 20;

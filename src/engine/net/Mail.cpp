@@ -11,7 +11,6 @@
 #include "engine/platform/Descriptor.h"
 
 namespace zezavedi::Mail {
-
 namespace {
 
 bool IsBareAddress(std::string_view address) {

@@ -9,7 +9,6 @@
 #include "engine/text/Utf8.h"
 
 namespace zezavedi {
-
 namespace {
 
 // Both leave room, within the 76 columns of a line, for one more character and the marks that end it.

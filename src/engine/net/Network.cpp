@@ -1,7 +1,6 @@
 #include "engine/net/Network.h"
 
 namespace zezavedi {
-
 namespace {
 
 const char* Describe(NetworkFault fault) {

@@ -5,7 +5,6 @@
 #include "engine/runtime/Engine.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr int LongestPollMilliseconds = 250;

@@ -4,7 +4,6 @@
 #include "engine/runtime/Time.h"
 
 namespace zezavedi {
-
 namespace {
 
 NetworkFault FaultOf(CURLcode result) {

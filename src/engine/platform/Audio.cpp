@@ -5,7 +5,6 @@
 #include "engine/platform/Resources.h"
 
 namespace zezavedi::Audio {
-
 namespace {
 
 struct State {

@@ -3,7 +3,6 @@
 #include "engine/base/PerLaunch.h"
 
 namespace zezavedi::Clipboard {
-
 namespace {
 
 struct ClipboardState {

@@ -13,7 +13,6 @@
 #include "engine/platform/Descriptor.h"
 
 namespace zezavedi::Files {
-
 namespace {
 
 constexpr std::size_t ChunkBytes = 65536;

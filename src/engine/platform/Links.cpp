@@ -14,7 +14,6 @@
 #include "engine/base/PerLaunch.h"
 
 namespace zezavedi::Links {
-
 namespace {
 
 constexpr std::array<std::string_view, 3> DesktopSchemes = {"http://", "https://", "mailto:"};

@@ -16,7 +16,6 @@
 #include "engine/runtime/Engine.h"
 
 namespace zezavedi::Preferences {
-
 namespace {
 
 constexpr std::string_view SetAsideSuffix = ".unreadable-";

@@ -10,7 +10,6 @@
 #include "engine/platform/Files.h"
 
 namespace zezavedi::Resources {
-
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";

@@ -10,7 +10,6 @@
 #include "engine/text/Utf8.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// How many times larger or smaller than the rest a size tag can make its text.

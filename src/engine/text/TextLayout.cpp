@@ -6,7 +6,6 @@
 #include "engine/backend/Fonts.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr float LineHeightInEms = 1.25F;

@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollView.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr float TextMarginPerFontSize = 0.6F;

@@ -9,7 +9,6 @@
 #include "engine/ui/LayoutGroups.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// Null unless the component is enabled. Its object may still be waiting to wake.

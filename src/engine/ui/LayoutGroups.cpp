@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// Forgives the rounding that would otherwise cost a grid a column that fits exactly.

@@ -13,7 +13,6 @@
 #include "engine/ui/Selectable.h"
 
 namespace zezavedi {
-
 namespace {
 
 void DescribeGraphic(const Graphic& graphic, VisibleObject& described) {

@@ -11,7 +11,6 @@
 #include "engine/ui/Scrollbar.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr float SpeedKeptPerSecond = 0.1F;

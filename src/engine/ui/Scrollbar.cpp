@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// Keeps the handle large enough to see and to grab, however long the content is.

@@ -13,7 +13,6 @@
 #include "engine/tween/Tween.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr float CaretWidthPerFontSize = 0.07F;

@@ -1,7 +1,6 @@
 #include "game/board/Bends.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr int MostTilesWithoutBends = 6;

@@ -3,7 +3,6 @@
 #include "game/model/Tile.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float HalfWidth = Tile::HalfWidth;

@@ -15,7 +15,6 @@
 #include "shell/settings/SoundManager.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float TurnSeconds = 0.15F;

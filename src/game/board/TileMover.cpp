@@ -6,7 +6,6 @@
 #include "shell/settings/SoundManager.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float MoveSeconds = 0.4F;

@@ -3,7 +3,6 @@
 #include "game/model/Tile.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float RotationSeconds = 0.35F;

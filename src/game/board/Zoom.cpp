@@ -7,7 +7,6 @@
 #include "game/flow/Game.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float CameraDepth = -10;

@@ -5,7 +5,6 @@
 #include "style/Controls.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 using namespace style;

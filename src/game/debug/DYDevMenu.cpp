@@ -8,7 +8,6 @@
 #include "style/Controls.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 using namespace style;

@@ -13,7 +13,6 @@
 #include "game/rules/TileChecker.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr int TwoSeatGraveyardSize = 14;

@@ -29,7 +29,6 @@
 #include "shell/setup/ScoreLimit.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float ResultDelaySeconds = 0.3F;

@@ -10,7 +10,6 @@
 #include "localization/LocalizationController.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr Vec2 PositionShowHandsAnimationUpperAnchor{100, 380};

@@ -9,7 +9,6 @@
 #include "game/rules/TileChecker.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 void AddTableTile(MatchState& round, const Tile& tile) {

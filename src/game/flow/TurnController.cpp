@@ -20,7 +20,6 @@
 #include "shell/settings/SoundManager.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::string_view LastStarterKey = "LastStartingPlayerIndex";

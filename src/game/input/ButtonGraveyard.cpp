@@ -7,7 +7,6 @@
 #include "game/model/TileManager.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float ScaleOnPanel = 0.9F;

@@ -13,7 +13,6 @@
 #include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// A drag that goes more pixels than this sideways scrolls the row, and more than this up lifts the tile.

@@ -10,7 +10,6 @@
 #include "game/input/ButtonGraveyard.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float SlideInSeconds = 0.5F;

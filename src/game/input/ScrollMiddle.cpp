@@ -9,7 +9,6 @@
 #include "game/input/TileButtons.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// Within this many world units of an edge a tile shrinks, at most to this share of its size.

@@ -4,7 +4,6 @@
 #include "game/input/TileButtons.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float MoveSeconds = 0.3F;

@@ -6,7 +6,6 @@
 #include "engine/graphics/rendering/Brush.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// At the button's full size.

@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr Vec2 PipSize{0.16F};

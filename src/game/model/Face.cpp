@@ -6,7 +6,6 @@
 #include "shell/settings/Configurations.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// The hint's distance from the tile's long axis when it stands beside the tile.

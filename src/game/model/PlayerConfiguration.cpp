@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 struct Choices {

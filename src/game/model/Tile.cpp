@@ -6,7 +6,6 @@
 #include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float GoToSeconds = 0.3F;

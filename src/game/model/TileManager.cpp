@@ -5,7 +5,6 @@
 #include "game/model/TileTemplate.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr Vec3 OutOfSight{-50, 0, 0};

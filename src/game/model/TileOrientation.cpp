@@ -6,7 +6,6 @@
 #include "game/model/TileSet.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// By the heading of face A, which is also the number of quarter turns.

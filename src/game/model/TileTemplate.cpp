@@ -7,7 +7,6 @@
 #include "game/model/Dot.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// Sorting orders. A body and its pips share one, so that a tile in flight covers both of another.

@@ -6,7 +6,6 @@
 #include "game/rules/TileChecker.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::string_view StraightKey = "current_straight_ia";

@@ -9,7 +9,6 @@
 #include "game/model/TileManager.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr int FullHandSize = 14;

@@ -5,7 +5,6 @@
 #include "game/model/Seats.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::size_t limitOfTilesInOneLineHand = 7;

@@ -4,7 +4,6 @@
 #include <functional>
 
 namespace zezavedi::game {
-
 namespace {
 
 using Tiles = std::span<const Pips>;

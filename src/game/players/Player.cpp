@@ -5,7 +5,6 @@
 #include "game/rules/Opening.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float FlagSeconds = 0.4F;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr int Five = 5;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace zezavedi::game {
-
 namespace {
 
 int FindPlayerWithHighestDoubleOrTile(const RoundStart& round) {

@@ -15,7 +15,6 @@
 #include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float ShrunkAmountScale = 0.3F;

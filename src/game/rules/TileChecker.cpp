@@ -13,7 +13,6 @@
 #include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float ScoreAnimationSeconds = 0.9F;

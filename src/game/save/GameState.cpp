@@ -11,7 +11,6 @@
 #include "game/save/SaveLoad.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::array HandsBySeat{&MatchState::handPlayer, &MatchState::handCPU1, &MatchState::handCPU2,

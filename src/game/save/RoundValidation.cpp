@@ -9,7 +9,6 @@
 #include "game/model/TileSet.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// No table comes near these. Beyond them the tiles could not be drawn, or never be brought into view.

@@ -8,7 +8,6 @@
 #include "game/model/PlayerConfiguration.h"
 
 namespace zezavedi::game::SaveLoad {
-
 namespace {
 
 constexpr std::string_view LastModeKey = "last_mode";

@@ -27,7 +27,6 @@
 #include "style/Controls.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 /// Everything on the canvas of the hands.

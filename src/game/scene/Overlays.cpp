@@ -8,7 +8,6 @@
 #include "style/Widgets.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 using namespace style;

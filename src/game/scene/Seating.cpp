@@ -11,7 +11,6 @@
 #include "style/Widgets.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 using namespace style;

@@ -1,5 +1,4 @@
 // The debug page of tracking authorization.
-
 #include "core/util/text/ColorUtilities.h"
 #include "core/util/text/UiUtilities.h"
 #include "debug/menu/DebugPage.h"

@@ -1,5 +1,4 @@
 // The debug page that shows the consents and answers in the player's place.
-
 #include "contracts/privacy/IConsent.h"
 #include "core/bus/IMediator.h"
 #include "core/util/text/Numbers.h"

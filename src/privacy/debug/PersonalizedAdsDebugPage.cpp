@@ -1,5 +1,4 @@
 // The debug page of the personalised-ads reminder.
-
 #include "core/util/text/Numbers.h"
 #include "debug/menu/DebugPage.h"
 #include "privacy/DebugPages.h"

@@ -1,5 +1,4 @@
 // The debug page that drives the UMP bridge by hand, without the consent module knowing.
-
 #include <fmt/core.h>
 
 #include "core/storage/DataCache.h"

@@ -1,6 +1,5 @@
 // Deletes the player's account. The request is mailed first, so a mail that fails costs the player nothing;
 // then the game is torn down, and only then is its data wiped, when nothing is left that would save it again.
-
 #include "contracts/privacy/IDeleteAccount.h"
 #include "core/bus/IMediator.h"
 #include "core/bus/Messages.h"

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 namespace zezavedi::sdk {
-
 namespace {
 
 constexpr std::array<std::string_view, std::variant_size_v<JavaValue::Content>> TypeNames = {

@@ -12,7 +12,6 @@
 #include "shell/notch/ScreenShape.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr double RecheckSeconds = 2;

@@ -20,7 +20,6 @@
 #include "shell/helpers/EnumNames.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::string_view FirstSessionKey = "IsFirstSessionBridgeGameLib";

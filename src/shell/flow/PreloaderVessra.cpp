@@ -10,7 +10,6 @@
 #include "shell/setup/ScoreLimit.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr int FramesPerSecond = 60;

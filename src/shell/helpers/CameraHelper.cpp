@@ -4,7 +4,6 @@
 #include "engine/graphics/Camera.h"
 
 namespace zezavedi::game::CameraHelper {
-
 namespace {
 
 struct CameraCache {

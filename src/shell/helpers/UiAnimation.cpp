@@ -4,7 +4,6 @@
 #include "engine/ui/Axis.h"
 
 namespace zezavedi::game::UiAnimation {
-
 namespace {
 
 constexpr float SlideSeconds = 0.5F;

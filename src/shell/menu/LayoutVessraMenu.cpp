@@ -8,7 +8,6 @@
 #include "shell/notch/ScreenShape.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::array ModeDelays{0.0F, 0.5F, 0.9F};

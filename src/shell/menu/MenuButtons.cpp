@@ -16,7 +16,6 @@
 #include "shell/setup/TogglesScoreLimitMenu.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 StringIds TitleOf(GameModes mode) {

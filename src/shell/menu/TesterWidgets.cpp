@@ -10,7 +10,6 @@
 #include "game/model/PlayerConfiguration.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 struct LatestDebugLabel {

@@ -5,7 +5,6 @@
 #include "shell/notch/ScreenShape.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float NotchInset = 146.4F;

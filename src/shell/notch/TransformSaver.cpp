@@ -5,7 +5,6 @@
 #include "shell/notch/ScreenShape.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 TransformInfo Record(const Transform& rect) {

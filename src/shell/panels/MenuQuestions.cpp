@@ -8,7 +8,6 @@
 #include "shell/setup/PopUpViewMenu.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float PutAwaySeconds = 0.01F;

@@ -8,7 +8,6 @@
 #include "style/Widgets.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 class BackdropFade final : public Component {

@@ -13,7 +13,6 @@
 #include "shell/settings/Settings.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr float TrophyFadeSeconds = 2;

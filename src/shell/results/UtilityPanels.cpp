@@ -7,7 +7,6 @@
 #include "shell/setup/PopUpViewMenu.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 template <class Page>

@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 void Flip(bool& option, const Event<bool>& changed) {

@@ -8,7 +8,6 @@
 #include "game/save/SaveLoad.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::string_view LastModeKey = "LastModePlayedForScoreLimit";

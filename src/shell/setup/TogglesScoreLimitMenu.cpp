@@ -8,7 +8,6 @@
 #include "shell/setup/ScoreLimit.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr int FallbackTarget = 100;

@@ -7,7 +7,6 @@
 #include "shell/themes/ThemePopup.h"
 
 namespace zezavedi::game {
-
 namespace {
 
 constexpr std::string_view PrefName = "CurrentLayoutVessra";

@@ -59,5 +59,4 @@ TEST_F(AdVisibilityBanManagerTest, RemovingAllFreesOneFormatWithItsLastBanEvenIf
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

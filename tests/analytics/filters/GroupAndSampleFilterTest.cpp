@@ -70,5 +70,4 @@ TEST_F(GroupAndSampleFilterTest, TheThresholdIsDrawnOnceToThreeDecimals) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

@@ -1,5 +1,4 @@
 // The more-games strip and the mini store in the whole game.
-
 #include <gmock/gmock.h>
 
 #include "app/match/MatchTest.h"

@@ -1,5 +1,4 @@
 // The rating prompt, notifications and updates in the whole game.
-
 #include <gmock/gmock.h>
 
 #include "app/match/MatchTest.h"

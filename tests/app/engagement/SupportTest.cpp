@@ -1,5 +1,4 @@
 // The help centre, the contact form and their tickets in the whole game.
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 

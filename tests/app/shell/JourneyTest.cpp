@@ -5,7 +5,6 @@
 #include "shell/results/FinalGameScreen.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -48,5 +47,4 @@ TEST_F(JourneyTest, FromTheFirstLaunchThroughAMatchToItsStatisticsAndOut) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

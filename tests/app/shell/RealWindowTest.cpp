@@ -1,5 +1,4 @@
 // The real program in a real window, on a display of its own, worked by a real pointer.
-
 #include <nlohmann/json.hpp>
 
 #include "app/match/MatchTest.h"
@@ -12,7 +11,6 @@
 #include "support/Process.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -138,5 +136,4 @@ TEST_F(RealWindowTest, AMatchPlayedByMouseIsReopenedAfterTheWindowWasClosed) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

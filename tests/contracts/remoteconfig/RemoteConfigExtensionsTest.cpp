@@ -95,5 +95,4 @@ TEST_F(RemoteConfigExtensionsTest, AHookKeepsItsOwnKeyAndWarnsWithoutTheCallersT
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

@@ -75,5 +75,4 @@ TEST_F(UserDistractionsModuleTest, AnActionMayHandItsPlaceToAnotherRequest) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

@@ -8,7 +8,6 @@
 #include "shell/setup/ScoreLimit.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -72,5 +71,4 @@ TEST_F(ShellLaunch, DamagedRecordsAreLoggedAndCountAsAbsent) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

@@ -5,7 +5,6 @@
 #include "shell/flow/Loader.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -142,5 +141,4 @@ TEST_F(ShellNavigation, AResultPutsAwayWhateverIsOpen) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

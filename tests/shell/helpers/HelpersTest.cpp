@@ -13,7 +13,6 @@
 #include "support/Ui.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -121,5 +120,4 @@ TEST_F(ShellHelpers, OnlyAClickOnALinkOpensIt) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

@@ -8,7 +8,6 @@
 #include "style/Controls.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -61,5 +60,4 @@ TEST_F(ShellWidgets, TheModeTogglesReturnToTheCurrentModeOrStartTheOtherAfresh) 
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

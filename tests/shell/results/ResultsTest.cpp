@@ -3,7 +3,6 @@
 #include "shell/ShellTest.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using testing::ElementsAre;
@@ -85,5 +84,4 @@ TEST_F(ShellResults, TheMatchResultShowsOneTrophyWithItsText) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

@@ -12,7 +12,6 @@
 #include "support/FakeConsent.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -141,5 +140,4 @@ TEST_F(ShellSettings, TheLegalPageOpensTheConfiguredLinks) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

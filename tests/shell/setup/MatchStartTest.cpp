@@ -9,7 +9,6 @@
 #include "shell/setup/ScoreLimit.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -136,5 +135,4 @@ TEST_F(MatchStart, APauseStoresTheLiveMatchButNotOneThatWasLeftOrGivenUp) {
 }
 
 }  // namespace
-
 }  // namespace zezavedi::test

@@ -3,7 +3,6 @@
 #include "support/ScreenCheck.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 using namespace game;
@@ -69,5 +68,4 @@ INSTANTIATE_TEST_SUITE_P(On, EveryScreen,
                                           testing::Values("en", "de", "el")));
 
 }  // namespace
-
 }  // namespace zezavedi::test

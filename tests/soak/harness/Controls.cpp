@@ -8,7 +8,6 @@
 #include "engine/ui/Selectable.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 const Selectable* WidgetAt(Vec2 point, const std::vector<PlacedGraphic>& graphics) {

@@ -12,7 +12,6 @@
 #include "engine/base/Random.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 constexpr unsigned PatienceSeconds = 300;

@@ -17,7 +17,6 @@
 #include "support/Paths.h"
 
 namespace zezavedi::test {
-
 namespace {
 
 constexpr int FramesPerSignOfLife = 1000;

@@ -5,7 +5,6 @@
 #include "engine/base/PerLaunch.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 using Store = IiOSNativeSystemPreferences;

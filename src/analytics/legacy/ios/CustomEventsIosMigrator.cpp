@@ -12,7 +12,6 @@
 #include "engine/base/PerLaunch.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 using namespace IosMigrationUtility;

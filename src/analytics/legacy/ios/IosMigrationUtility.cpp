@@ -5,7 +5,6 @@
 #include "core/util/time/TimeHelper.h"
 
 namespace zezavedi::analytics::IosMigrationUtility {
-
 namespace {
 
 constexpr int SampleEventCount = 35;

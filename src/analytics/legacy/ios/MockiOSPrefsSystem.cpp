@@ -1,7 +1,6 @@
 #include "analytics/legacy/ios/MockiOSPrefsSystem.h"
 
 namespace zezavedi::analytics {
-
 namespace {
 
 template <class T>

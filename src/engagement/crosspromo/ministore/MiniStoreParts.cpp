@@ -7,7 +7,6 @@
 #include "native/apps/DeviceApps.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using Factory = UiMiniStoreIconsPanelFactory;

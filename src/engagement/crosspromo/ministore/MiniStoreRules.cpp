@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace zezavedi::engagement::MiniStoreRules {
-
 namespace {
 
 Vec2 ContentSize(Vec2 screen, float margin, float height) {

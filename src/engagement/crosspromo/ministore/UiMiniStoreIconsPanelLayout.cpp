@@ -9,7 +9,6 @@
 #include "native/device/Native.h"
 
 namespace zezavedi::engagement {
-
 namespace {
 
 using Factory = UiMiniStoreIconsPanelFactory;

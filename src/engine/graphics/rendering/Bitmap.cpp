@@ -6,7 +6,6 @@
 #include "engine/graphics/Texture.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// The range of brightness over which a cut-off fades, which keeps its edge smooth.

@@ -9,7 +9,6 @@
 #include "engine/text/TextLayout.h"
 
 namespace zezavedi {
-
 namespace {
 
 constexpr float MaxBitmapPixels = 4096;

@@ -4,7 +4,6 @@
 #include <utility>
 
 namespace zezavedi {
-
 namespace {
 
 constexpr int CellPixels = 32;

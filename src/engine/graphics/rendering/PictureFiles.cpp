@@ -11,7 +11,6 @@
 #include "engine/platform/Resources.h"
 
 namespace zezavedi::PictureFiles {
-
 namespace {
 
 /// A PNG stays compressed, since it is seldom needed again once it has been drawn.

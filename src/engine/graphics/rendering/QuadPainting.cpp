@@ -9,7 +9,6 @@
 #include "engine/graphics/rendering/FourTexels.h"
 
 namespace zezavedi {
-
 namespace {
 
 using namespace FourAtOnce;

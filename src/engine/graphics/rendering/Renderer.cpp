@@ -15,7 +15,6 @@
 #include "engine/text/TextLayout.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// A canvas that follows the camera differs from frame to frame by rounding errors below this share.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace zezavedi {
-
 namespace {
 
 /// How much of a pixel is covered when its centre is that far inside an edge.

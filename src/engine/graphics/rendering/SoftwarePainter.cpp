@@ -6,7 +6,6 @@
 #include "engine/graphics/rendering/QuadPainting.h"
 
 namespace zezavedi {
-
 namespace {
 
 struct StoredBitmap final : IPaintable {

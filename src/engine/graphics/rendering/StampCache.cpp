@@ -9,7 +9,6 @@
 #include "engine/graphics/rendering/PictureFiles.h"
 
 namespace zezavedi {
-
 namespace {
 
 /// What even the smallest bitmap costs a graphics driver.

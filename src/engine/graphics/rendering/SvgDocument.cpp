@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 
 namespace zezavedi {
-
 namespace {
 
 constexpr std::string_view RootOpening = "<svg";
