@@ -159,6 +159,12 @@ TEST_F(DrawingTest, TextIsCentredColouredByItsTagsAndClipped) {
         {{{30, 59}, Red}, {{50, 50}, Paper}, {{70, 40}, Blue}, {{30, 60}, Paper}, {{70, 39}, Paper}});
 }
 
+TEST_F(DrawingTest, TextThatHasShrunkToAlmostNothingCoversNothing) {
+    Show<Label>("W", TextStyle{.FontSize = 20}, Red).Object().SetLocalScale(0.01F);
+    const Texture frame = Offscreen::Render(100, 100);
+    EXPECT_LT(std::ranges::count(frame.Bytes(), 0), 4);
+}
+
 TEST_F(DrawingTest, APngKeepsItsPixelsAndABadPictureIsReportedOnce) {
     Texture texture(1, 2);
     texture.Fill(Red);

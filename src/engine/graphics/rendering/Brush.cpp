@@ -12,6 +12,8 @@ namespace zezavedi {
 namespace {
 
 constexpr float MaxBitmapPixels = 4096;
+/// Below a pixel a font refuses the size, and would draw at the one it had before.
+constexpr float MinGlyphPixels = 2;
 constexpr float MaxGlyphPixels = 512;
 constexpr float MaxCornerPixels = 256;
 
@@ -204,7 +206,7 @@ void Brush::DrawCharacter(const SetCharacter& character, Vec2 offset, Color colo
     const Vec2 origin = Vec2(character.Origin.x, Snapped(character.Origin).y) + offset;
     const float size = character.Size;
     if (character.Code != 0) {
-        const float pixelSize = std::min(size * Larger(RasterScale()), MaxGlyphPixels);
+        const float pixelSize = std::clamp(size * Larger(RasterScale()), MinGlyphPixels, MaxGlyphPixels);
         const Stamp& stamp = _stamps.OfGlyph(character.Code, character.Look->Face, pixelSize);
         Stretch(stamp, Rect::Between(origin + stamp.Box.Min() * size, origin + stamp.Box.Max() * size),
                 color);
