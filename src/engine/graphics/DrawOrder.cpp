@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <compare>
+#include <typeinfo>
+#include <unordered_map>
 
+#include "engine/base/PerLaunch.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/CanvasGroup.h"
@@ -35,8 +38,41 @@ glm::mat3 WorldToScreen(const Canvas* root) {
            glm::inverse(root->Object().LocalToWorld());
 }
 
+enum class GraphicFilter { All, Touchable };
+enum class Role { None, Canvas, Group, Mask, Graphic };
+
+/// Casts are slow, and every frame and hit test would make four of them for each component in the scene.
+class Roles {
+public:
+    Role Of(const Component& component) {
+        const auto [entry, isNew] = _byClass.try_emplace(&typeid(component));
+        if (isNew) {
+            entry->second = Find(component);
+        }
+        return entry->second;
+    }
+
+private:
+    static Role Find(const Component& component) {
+        if (dynamic_cast<const Canvas*>(&component)) {
+            return Role::Canvas;
+        }
+        if (dynamic_cast<const CanvasGroup*>(&component)) {
+            return Role::Group;
+        }
+        if (dynamic_cast<const ClipMask*>(&component)) {
+            return Role::Mask;
+        }
+        return dynamic_cast<const Graphic*>(&component) ? Role::Graphic : Role::None;
+    }
+
+    std::unordered_map<const std::type_info*, Role> _byClass;
+};
+
 class Collector {
 public:
+    explicit Collector(GraphicFilter filter) : _filter(filter) {}
+
     std::vector<PlacedGraphic> Collect() {
         const Inherited top{.WorldToScreen = WorldToScreen(nullptr),
                             .State = {.Clip = Rect::Between({0, 0}, Screen::Size())}};
@@ -66,26 +102,60 @@ private:
         PlacedGraphic Placed;
     };
 
-    void Visit(const SceneObject& object, Inherited inherited) {
+    /// The first of each kind on an object.
+    struct Parts {
+        const Canvas* OwnCanvas = nullptr;
+        const CanvasGroup* Group = nullptr;
+        const ClipMask* Mask = nullptr;
+        bool HasWantedGraphic = false;
+    };
+
+    Parts PartsOf(const SceneObject& object) {
+        Parts parts;
+        const auto keepFirst = []<class Kind>(const Kind*& part, const Component& component) {
+            part = part ? part : &static_cast<const Kind&>(component);
+        };
+        for (const auto& component : object.Components()) {
+            switch (_roles.Of(*component)) {
+                case Role::Canvas: keepFirst(parts.OwnCanvas, *component); break;
+                case Role::Group: keepFirst(parts.Group, *component); break;
+                case Role::Mask: keepFirst(parts.Mask, *component); break;
+                case Role::Graphic:
+                    parts.HasWantedGraphic |= IsWanted(static_cast<Graphic&>(*component));
+                    break;
+                case Role::None: break;
+            }
+        }
+        return parts;
+    }
+
+    bool IsWanted(const Graphic& graphic) const {
+        return graphic.IsActive() && (_filter == GraphicFilter::All || graphic.IsTouchable());
+    }
+
+    void Visit(const SceneObject& object, const Inherited& fromParent) {
         if (!object.IsActiveSelf()) {
             return;
         }
-        if (const auto* canvas = object.Get<Canvas>()) {
-            if (!canvas->IsEnabled()) {
+        const Parts parts = PartsOf(object);
+        Inherited inherited = fromParent;
+        if (parts.OwnCanvas) {
+            if (!parts.OwnCanvas->IsEnabled()) {
                 return;
             }
-            Enter(*canvas, inherited);
+            Enter(*parts.OwnCanvas, inherited);
         }
         PlacedGraphic& state = inherited.State;
-        if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
-            state.GroupAlpha *= std::clamp(group->Alpha(), 0.0F, 1.0F);
-            state.Interactable = state.Interactable && group->IsInteractable();
-            state.BlocksTouches = state.BlocksTouches && group->BlocksTouches();
+        if (parts.Group && parts.Group->IsEnabled()) {
+            state.GroupAlpha *= std::clamp(parts.Group->Alpha(), 0.0F, 1.0F);
+            state.Interactable = state.Interactable && parts.Group->IsInteractable();
+            state.BlocksTouches = state.BlocksTouches && parts.Group->BlocksTouches();
         }
-        state.LocalToScreen = inherited.WorldToScreen * object.LocalToWorld();
-        AddGraphicsOf(object, inherited);
-
-        if (const auto* mask = object.Get<ClipMask>(); mask && mask->IsEnabled()) {
+        if (parts.HasWantedGraphic || parts.Mask) {
+            state.LocalToScreen = inherited.WorldToScreen * object.LocalToWorld();
+            AddGraphicsOf(object, inherited);
+        }
+        if (parts.Mask && parts.Mask->IsEnabled()) {
             state.Clip = state.Clip.Intersection(Affine::BoundsOf(state.LocalToScreen, object.LocalRect()));
         }
         for (const SceneObject* child : object.Children()) {
@@ -104,8 +174,9 @@ private:
 
     void AddGraphicsOf(const SceneObject& object, const Inherited& inherited) {
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsActive()) {
+            auto* graphic =
+                _roles.Of(*component) == Role::Graphic ? static_cast<Graphic*>(component.get()) : nullptr;
+            if (!graphic || !IsWanted(*graphic)) {
                 continue;
             }
             PlacedGraphic placed = inherited.State;
@@ -116,6 +187,8 @@ private:
         }
     }
 
+    const GraphicFilter _filter;
+    Roles& _roles = PerLaunch<Roles>();
     std::vector<Found> _found;
     int _canvasCount = 0;
 };
@@ -132,7 +205,11 @@ bool PlacedGraphic::IsVisible() const {
 }
 
 std::vector<PlacedGraphic> GraphicsInDrawOrder() {
-    return Collector().Collect();
+    return Collector(GraphicFilter::All).Collect();
+}
+
+std::vector<PlacedGraphic> TouchableGraphicsInDrawOrder() {
+    return Collector(GraphicFilter::Touchable).Collect();
 }
 
 glm::mat3 LocalToScreen(const SceneObject& object) {

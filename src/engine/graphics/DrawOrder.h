@@ -32,6 +32,7 @@ struct PlacedGraphic {
 
 /// Every active graphic, from the back to the front.
 std::vector<PlacedGraphic> GraphicsInDrawOrder();
+std::vector<PlacedGraphic> TouchableGraphicsInDrawOrder();
 
 /// These hold for any object, on either kind of canvas or in the world.
 glm::mat3 LocalToScreen(const SceneObject& object);
