@@ -83,7 +83,8 @@ def tile(faces, x, y, degrees=0, scale=1):
     parts = [slab(7, grow, fill="#000000", opacity=0.07) for grow in (7, 5, 3, 1)]
     parts += [slab(5, 0, fill="#B9A67C"), slab(0, 0, fill="url(#ivory)")]
     if faces is None:
-        parts += [slab(0, -7, fill="none", stroke="#CDB987", stroke_width=1.5), sparkle(0, 0, 15, "#CDB987")]
+        parts += [slab(0, -4, fill="#9A1F31"), slab(0, -9, fill="none", stroke="#F3CE6B", stroke_width=1.5),
+                  sparkle(0, 0, 15, "#FFE9A3")]
     else:
         parts += [stroke("M-22 0H22", "#A8956A", 2), shape("circle", cx=0, cy=0, r=3.2, fill="#D9A22B")]
         for centre, count in zip((-30, 30), faces):
