@@ -6,6 +6,7 @@
 #   make bench      build and run the benchmarks
 #   make soak       long runs that try to break the game
 #   make format     format the sources; `make check-format` only checks
+#   make tidy       run clang-tidy
 #   make install    install the game under PREFIX
 #
 # PRESET=dev, asan or tsan selects another build.
@@ -15,7 +16,7 @@ PREFIX ?= /usr/local
 BUILD := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 SOURCES := find src tests benchmarks \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: all run test bench soak format check-format install setup clean
+.PHONY: all run test bench soak format check-format tidy install setup clean
 .NOTPARALLEL:
 
 all: $(BUILD)/build.ninja
@@ -41,6 +42,12 @@ format: setup
 
 check-format: setup
 	$(SOURCES) | xargs -0 -n 64 -P $$(nproc) clang-format --dry-run --Werror
+
+# The fuzz preset is the one that compiles with clang, whose precompiled headers clang-tidy can read.
+tidy: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target zezavedi-pch
+	find src -name '*.cpp' -print0 | xargs -0 -n 4 -P $$(nproc) clang-tidy --quiet -p build-fuzz
 
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
