@@ -19,6 +19,7 @@ bool IMediator::InvokeWithLast(const MessageType& type, const Listener& listener
     if (entries.empty()) {
         return false;
     }
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the listener may change the history.
     const HistoryEntry last = entries.back();
     listener(last.Message.get());
     return true;

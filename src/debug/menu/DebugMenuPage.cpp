@@ -181,7 +181,7 @@ CollapsibleControl& DebugMenuPage::AddCollapsible(const std::string& customBtnTe
 }
 
 void DebugMenuPage::RemoveItem(const Ref<Control>& control) {
-    // The argument may be an element of the list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be in the list.
     if (const Ref<Control> removed = control; std::erase(_controls, removed) > 0 && removed) {
         removed->Object().DestroyAtFrameEnd();
     }

@@ -58,7 +58,7 @@ void AddStarRow(SceneObject& parent, int lit, float size, Vec2 position, Color c
     constexpr float PitchPerSize = 1.14F;
     SceneObject& row = AddBox(parent, "Stars", Centered({Stars * size * PitchPerSize, size}, position));
     for (int star = 0; star < Stars; ++star) {
-        const float x = static_cast<float>(star - Stars / 2) * size * PitchPerSize;
+        const float x = (static_cast<float>(star) - (Stars - 1) / 2.0F) * size * PitchPerSize;
         AddPicture(row, "Star", star < lit ? Icons::Star : Icons::StarOutline, Centered(Vec2(size), {x, 0}),
                    color);
     }

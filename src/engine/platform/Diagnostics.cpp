@@ -40,6 +40,7 @@ std::string BuildId() {
         auto& found = *static_cast<std::string*>(result);
         for (const ElfW(Phdr) & segment : std::span(file->dlpi_phdr, file->dlpi_phnum)) {
             if (segment.p_type == PT_NOTE && found.empty()) {
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as integers.
                 const auto* start = reinterpret_cast<const unsigned char*>(file->dlpi_addr + segment.p_vaddr);
                 found = BuildIdIn({start, segment.p_memsz}, std::max<std::size_t>(segment.p_align, 4));
             }

@@ -72,7 +72,7 @@ std::string EncryptionUtility::Run(Direction direction, std::string_view input) 
     if (!succeeded) {
         throw std::runtime_error("An encrypted value does not fit the key.");
     }
-    output.resize(static_cast<std::size_t>(bodyBytes + tailBytes));
+    output.resize(static_cast<std::size_t>(bodyBytes) + tailBytes);
     return output;
 }
 

@@ -44,16 +44,16 @@ void FinalGameScreen::SetTexts(bool userIsWinner, int player_final, int cpu_fina
     });
 }
 
-void FinalGameScreen::SetTextWinner(std::string text) {
-    t_winner->SetText(std::move(text));
+void FinalGameScreen::SetTextWinner(const std::string& text) {
+    t_winner->SetText(text);
 }
 
-void FinalGameScreen::SetTextPlayerScore(std::string text) {
-    t_player_final_score->SetText(std::move(text));
+void FinalGameScreen::SetTextPlayerScore(const std::string& text) {
+    t_player_final_score->SetText(text);
 }
 
-void FinalGameScreen::SetTextCPUScore(std::string text) {
-    t_cpu_final_score->SetText(std::move(text));
+void FinalGameScreen::SetTextCPUScore(const std::string& text) {
+    t_cpu_final_score->SetText(text);
 }
 
 void FinalGameScreenVessra::OnCreate() {

@@ -33,9 +33,9 @@ public:
     /// Fills the panel and shows it. It takes no input until the interstitial before it is over.
     void SetTexts(bool userIsWinner, int player_final, int cpu_final, int final_score);
 
-    void SetTextWinner(std::string text);
-    void SetTextPlayerScore(std::string text);
-    void SetTextCPUScore(std::string text);
+    void SetTextWinner(const std::string& text);
+    void SetTextPlayerScore(const std::string& text);
+    void SetTextCPUScore(const std::string& text);
 };
 
 /// Brings its parts in one after another, and starts the next match after a second interstitial.

@@ -30,24 +30,24 @@ void FinalMatchScreen::Write(int playerTotal, int cpuTotal, const std::optional<
     SetTextCPUHand(std::to_string(std::max(cpuHand, 0)));
 }
 
-void FinalMatchScreen::SetTextWinner(std::string text) {
-    t_winner->SetText(std::move(text));
+void FinalMatchScreen::SetTextWinner(const std::string& text) {
+    t_winner->SetText(text);
 }
 
-void FinalMatchScreen::SetTextPlayerScore(std::string text) {
-    t_player_score->SetText(std::move(text));
+void FinalMatchScreen::SetTextPlayerScore(const std::string& text) {
+    t_player_score->SetText(text);
 }
 
-void FinalMatchScreen::SetTextCPUScore(std::string text) {
-    t_cpu_score->SetText(std::move(text));
+void FinalMatchScreen::SetTextCPUScore(const std::string& text) {
+    t_cpu_score->SetText(text);
 }
 
-void FinalMatchScreen::SetTextPlayerHand(std::string text) {
-    t_hand_player->SetText(std::move(text));
+void FinalMatchScreen::SetTextPlayerHand(const std::string& text) {
+    t_hand_player->SetText(text);
 }
 
-void FinalMatchScreen::SetTextCPUHand(std::string text) {
-    t_hand_cpu->SetText(std::move(text));
+void FinalMatchScreen::SetTextCPUHand(const std::string& text) {
+    t_hand_cpu->SetText(text);
 }
 
 void FinalMatchScreenVessra::OnCreate() {

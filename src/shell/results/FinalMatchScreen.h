@@ -30,11 +30,11 @@ public:
     virtual void SetTexts(int player_final, int cpu_final, const std::optional<std::string>& winner,
                           int player_hand, int cpu_hand);
 
-    void SetTextWinner(std::string text);
-    void SetTextPlayerScore(std::string text);
-    void SetTextCPUScore(std::string text);
-    void SetTextPlayerHand(std::string text);
-    void SetTextCPUHand(std::string text);
+    void SetTextWinner(const std::string& text);
+    void SetTextPlayerScore(const std::string& text);
+    void SetTextCPUScore(const std::string& text);
+    void SetTextPlayerHand(const std::string& text);
+    void SetTextCPUHand(const std::string& text);
 
 protected:
     /// A hand's number below 0 shows as 0.

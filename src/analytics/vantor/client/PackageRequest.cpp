@@ -95,11 +95,12 @@ std::string Checksum(std::string_view body, const Secret& hmacKey) {
 }
 
 HttpRequest BuildRequest(std::string url, std::string body, const EnvironmentProperties& keys) {
+    const std::string checksum = Checksum(body, keys.HmacKey);
     return {.Method = HttpMethod::Post,
             .Url = std::move(url),
             .Headers = {{"Accept", "application/json"},
                         {ApiKeyHeader, keys.ApiKey.Reveal()},
-                        {"checksum", Checksum(body, keys.HmacKey)},
+                        {"checksum", checksum},
                         {ContentTypeHeader, std::string(RequestContentType)}},
             .Body = std::move(body)};
 }

@@ -28,7 +28,8 @@ PictureFile Load(const std::string& path) {
     const std::string stem = "pictures/" + path;
     if (auto text = Resources::LoadText(stem + ".svg")) {
         if (auto svg = SvgDocument::Parse(std::move(*text))) {
-            return {.Size = svg->Size(), .Svg = std::move(svg)};
+            const Vec2 size = svg->Size();
+            return {.Size = size, .Svg = std::move(svg)};
         }
         Log::Error("The picture {}.svg is malformed.", stem);
     } else if (auto bytes = Resources::LoadBytes(stem + ".png")) {
