@@ -130,15 +130,16 @@ public:
     }
 
     bool RunFrame() {
+        // The icon takes longer to draw than the first frame, so it is made while waiting for the second.
+        if (_framesDrawn > 0 && !std::exchange(_hasIcon, true)) {
+            SetIcon(*_window);
+        }
         _pacer.WaitForNextFrame();
         if (!HandleEvents()) {
             return false;
         }
         _engine->RunFrame(_pacer.TakeElapsed());
-        if (_presenter.PresentIfChanged() && ++_framesDrawn == 1) {
-            // The icon takes longer to draw than the first frame, which should not wait for it.
-            SetIcon(*_window);
-        }
+        _framesDrawn += _presenter.PresentIfChanged() ? 1 : 0;
         _speaker.CloseIfSilent();
         return true;
     }
@@ -207,6 +208,7 @@ private:
     FramePacer _pacer;
     Engine* _engine = nullptr;
     std::int64_t _framesDrawn = 0;
+    bool _hasIcon = false;
     bool _isMinimized = false;
 };
 
