@@ -20,6 +20,8 @@ constexpr std::array Devices{"phone", "notch-phone", "tablet"};
 constexpr int Choices = 3;
 /// By then every bounded history and cache is full.
 constexpr int WarmUpMatches = 50;
+/// The least of so many readings counts, since any one may include a file that is being written.
+constexpr int MatchesPerMeasure = 10;
 constexpr double AllowedGrowth = 1.05;
 constexpr double BytesPerKibibyte = 1024;
 
@@ -38,7 +40,13 @@ Memory MeasureMemory() {
             static_cast<double>(heap.uordblks + heap.hblkhd) / BytesPerKibibyte};
 }
 
-void CheckGrowth(const char* device, const char* kind, double warm, double last) {
+void CheckGrowth(const char* device, const char* kind, std::span<const Memory> history,
+                 double Memory::*measured) {
+    const auto least = [measured](std::span<const Memory> some) {
+        return std::ranges::min(some.last(MatchesPerMeasure), {}, measured).*measured;
+    };
+    const double warm = least(history.first(WarmUpMatches));
+    const double last = least(history);
     fmt::print("{}: {} memory {:.0f} KiB after {} matches, {:.0f} KiB at the end ({:+.1f} %).\n", device,
                kind, warm, WarmUpMatches, last, 100 * (last / warm - 1));
     Require(last <= warm * AllowedGrowth, "The {} memory grows.", kind);
@@ -61,7 +69,7 @@ void PlayMatches(int deviceIndex, int count, std::uint64_t seed, std::atomic<int
     Session game({.DataFolder = folder.Path(), .Seed = seed, .Device = device});
     game.ReachMenu();
 
-    std::optional<Memory> warm;
+    std::vector<Memory> history(count);
     for (int played = 1; played <= count; ++played) {
         const int cycle = played - 1 + deviceIndex * (1 + Choices);
         Preferences::SetInt("difficulty_ia", cycle / Choices % Choices);
@@ -70,16 +78,13 @@ void PlayMatches(int deviceIndex, int count, std::uint64_t seed, std::atomic<int
         game.ReachMenu();
         Require(MatchesRecorded() == played, "{} matches are recorded as {}.", played, MatchesRecorded());
         ++matches;
-        if (played == WarmUpMatches) {
-            warm = MeasureMemory();
-        }
+        history[played - 1] = MeasureMemory();
     }
     moves += game.TheReferee.MovesSeen();
 
-    if (warm) {
-        const Memory last = MeasureMemory();
-        CheckGrowth(device, "resident", warm->ResidentKibibytes, last.ResidentKibibytes);
-        CheckGrowth(device, "heap", warm->HeapKibibytes, last.HeapKibibytes);
+    if (count > WarmUpMatches) {
+        CheckGrowth(device, "resident", history, &Memory::ResidentKibibytes);
+        CheckGrowth(device, "heap", history, &Memory::HeapKibibytes);
     }
     game.Close();
 }
