@@ -130,11 +130,13 @@ public:
     }
 
     bool RunFrame() {
-        // The icon takes longer to draw than the first frame, so it is made while waiting for the second.
-        if (_framesDrawn > 0 && !std::exchange(_hasIcon, true)) {
-            SetIcon(*_window);
+        // Nothing holds the first frame up: neither the pace nor the icon, which takes longer to draw.
+        if (_framesDrawn > 0) {
+            if (!std::exchange(_hasIcon, true)) {
+                SetIcon(*_window);
+            }
+            _pacer.WaitForNextFrame();
         }
-        _pacer.WaitForNextFrame();
         if (!HandleEvents()) {
             return false;
         }
