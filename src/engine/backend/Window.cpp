@@ -30,6 +30,9 @@ constexpr int IconPixels = 128;
 constexpr int DefaultFramesPerSecond = 60;
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr std::chrono::milliseconds LongestFrame{100};
+/// The screen counts as still once nothing has been drawn and no event has come for this long.
+constexpr std::chrono::seconds StillAfter{1};
+constexpr int StillFrameMilliseconds = 50;
 
 bool HasVariable(const char* name) {
     const char* value = SDL_getenv(name);
@@ -92,10 +95,16 @@ void SetIcon(SDL_Window& window) {
     }
 }
 
-/// Spaces frames evenly, at the target frame rate.
+/// Spaces frames evenly, at the target frame rate. On a still screen, where waking up is most of what a frame
+/// costs, it waits longer, but any event ends that wait at once.
 class FramePacer {
 public:
+    void NoteActivity() { _lastActivity = RealClock::now(); }
+
     void WaitForNextFrame() {
+        if (RealClock::now() - _lastActivity > StillAfter) {
+            SDL_WaitEventTimeout(nullptr, StillFrameMilliseconds);
+        }
         const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFramesPerSecond;
         _due = std::max(_due + RealClock::duration(std::chrono::seconds(1)) / rate, RealClock::now());
         std::this_thread::sleep_until(_due);
@@ -112,6 +121,7 @@ private:
     /// The first frame is due at once.
     RealClock::time_point _due;
     RealClock::time_point _lastFrame = RealClock::now();
+    RealClock::time_point _lastActivity = _lastFrame;
 };
 
 }  // namespace
@@ -130,18 +140,19 @@ public:
     }
 
     bool RunFrame() {
-        // Nothing holds the first frame up: neither the pace nor the icon, which takes longer to draw.
-        if (_framesDrawn > 0) {
-            if (!std::exchange(_hasIcon, true)) {
-                SetIcon(*_window);
-            }
-            _pacer.WaitForNextFrame();
+        // The icon takes longer to draw than the first frame, so it is made while waiting for the second.
+        if (_framesDrawn > 0 && !std::exchange(_hasIcon, true)) {
+            SetIcon(*_window);
         }
+        _pacer.WaitForNextFrame();
         if (!HandleEvents()) {
             return false;
         }
         _engine->RunFrame(_pacer.TakeElapsed());
-        _framesDrawn += _presenter.PresentIfChanged() ? 1 : 0;
+        if (_presenter.PresentIfChanged()) {
+            ++_framesDrawn;
+            _pacer.NoteActivity();
+        }
         _speaker.CloseIfSilent();
         return true;
     }
@@ -165,6 +176,7 @@ private:
             if (event.type == SDL_QUIT) {
                 return false;
             }
+            _pacer.NoteActivity();
             Handle(event);
         }
         return false;
