@@ -169,6 +169,15 @@ TEST_F(DebugPagesTest, FiveNoticesAnsweredInTurnAreASuccess) {
     EXPECT_EQ(page.Value("Last Response"), "Notify 5 OK");
 }
 
+TEST_F(DebugPagesTest, AnEnteredTextIsShownInANotice) {
+    const PageTester page(DeclareNativePopupsDebugPage());
+    page.Press("Test Input");
+    ASSERT_TRUE(AdvanceUntil([] { return Ui::SeesText("Input Title"); }, 2));
+    User.Type("tile 6|6");
+    AnswerDialog("OK");
+    EXPECT_TRUE(AdvanceUntil([] { return Ui::SeesText("You entered: tile 6|6"); }, 2));
+}
+
 TEST_F(DebugPagesTest, PolledAppsAreListedOnceEach) {
     const PageTester page(DeclareDeviceAppsDebugPage());
     for (const char* id : {"com.example.there", "gone", "com.example.there"}) {

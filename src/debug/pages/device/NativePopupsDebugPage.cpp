@@ -1,4 +1,4 @@
-// Tries the system's dialogs, alone and in a chain.
+// Tries the system's dialogs, alone and in a chain, and the one that asks for a text.
 #include <array>
 
 #include <fmt/format.h>
@@ -43,6 +43,11 @@ private:
             _responseSum = 0;
             _responseCount = 0;
             ShowNotice(0);
+        });
+        AddButton("Test Input", [] {
+            NativePopups::Input(
+                "Input Title", "Input Message Input Message Input Message", "Input hint", "OK",
+                [](const std::string& text) { NativePopups::Notify("You entered: " + text); }, "Cancel", {});
         });
     }
 
