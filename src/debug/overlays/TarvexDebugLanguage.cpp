@@ -94,10 +94,12 @@ void TarvexDebugLanguage::OpenClose() {
     if (_isOpen) {
         SetupView();
         _content->SetActive(true);
+        Tweens::Shielded(Tweens::Resize(*_content, PanelSize, MotionSeconds)).Unscaled();
+    } else {
+        Tweens::Shielded(Tweens::Resize(*_content, Vec2(0), MotionSeconds)).Unscaled().Then([this] {
+            _content->SetActive(false);
+        });
     }
-    Tweens::Shielded(Tweens::Resize(*_content, _isOpen ? PanelSize : Vec2(0), MotionSeconds))
-        .Unscaled()
-        .Then([this] { _content->SetActive(_isOpen); });
 }
 
 void TarvexDebugLanguage::ChangeLanguage(int step) {
