@@ -153,6 +153,17 @@ std::vector<void*> DebugMenuSystem::ResolveNeeds(const DebugPageRegistration& re
 }
 
 void DebugMenuSystem::SelectTab(std::size_t index) {
+    // A page that asks for the menu while it opens would select itself again, and build itself without end.
+    if (_selectingTab) {
+        return;
+    }
+    _selectingTab = true;
+    // Cleared on every way out, or no tab would work again.
+    const struct Selecting {
+        bool& Flag;
+        ~Selecting() { Flag = false; }
+    } selecting{_selectingTab};
+
     const TabbedPage& previous = _pages[std::exchange(_currentSelectedPageIndex, index)];
     const TabbedPage& selected = _pages[index];
     previous.Tab->SetOnWithoutNotify(false);

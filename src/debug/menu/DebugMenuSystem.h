@@ -56,6 +56,7 @@ private:
     const IDebugMenuController* _testDevice = nullptr;
     std::size_t _currentSelectedPageIndex = 0;
     int _openAttemptsCounter = 0;
+    bool _selectingTab = false;
 };
 ZZ_NAMED(DebugMenuSystem);
 

@@ -89,6 +89,18 @@ TEST_F(DebugMenuSystemTest, APageThatThrowsLeavesTheOtherTabsWorking) {
     EXPECT_THAT(Ui::Texts(), ElementsAre("A", "Text of A"));
 }
 
+TEST_F(DebugMenuSystemTest, APageThatAsksForTheMenuWhileItOpensIsBuiltOnce) {
+    int builds = 0;
+    Initialize({Named("A")}, [this, &builds](ScriptedDebugPage& /*page*/) {
+        if (++builds < 3) {
+            Bus().Send(DebugMenuOpenEvent{.Toggle = true});
+        }
+    });
+    Menu->OpenMenu();
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(Ui::Sees("A debug page"));
+}
+
 TEST_F(DebugMenuSystemTest, TheMenuMakesRoomForTheFooter) {
     Initialize({Named("A")});
     Menu->OpenMenu();
