@@ -61,6 +61,11 @@ void ScrollHistory(benchmark::State& state) {
     std::sort(milliseconds.begin() + 1, milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["worst_ms"] = milliseconds.back();
+    // That it was the long history that scrolled.
+    const std::string history = page.RichValue("All Data");
+    state.counters["lines"] = static_cast<double>(std::count(history.begin(), history.end(), '\n'));
+    state.counters["scrolled_px"] =
+        page.Find<TextControl>("All Data").Object().Parent()->AnchoredPosition().y;
 }
 BENCHMARK(ScrollHistory)->Iterations(600)->Unit(benchmark::kMillisecond);
 
