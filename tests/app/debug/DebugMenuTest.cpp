@@ -5,8 +5,11 @@
 #include "app/tables/Tables.h"
 #include "contracts/Services.h"
 #include "contracts/debug/IDebugMenuController.h"
+#include "contracts/engagement/IUserDistractions.h"
 #include "debug/pages/code/CodeModules.h"
+#include "engagement/DebugPages.h"
 #include "engine/ui/ScrollView.h"
+#include "support/PageTester.h"
 
 namespace zezavedi::test {
 namespace {
@@ -15,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::StartsWith;
 
 TEST_F(DebugMenuTest, TheGestureOpensTheMenuAndEveryTabShowsItsPage) {
     LaunchWithMenu("tester");
@@ -51,6 +55,26 @@ TEST_F(DebugMenuTest, AnOrdinaryDeviceIgnoresTheGestureAndUnlocksOnlyTheInfoPage
 
     Services::TestDevice()->Open();
     EXPECT_TRUE(Ui::Sees("Info debug page"));
+}
+
+TEST_F(DebugMenuTest, TheDistractionsPageClosesTheMenuAndGivesTheFirstWillingRequestItsTurn) {
+    LaunchWithMenu("tester");
+    const Owner owner;
+    int eagerShows = 0;
+    IUserDistractions& queue = *Services::UserDistractions();
+    queue.EnqueueDistraction({owner, "Shy", [] { return false; }}, 30);
+    queue.EnqueueDistraction({owner, "Eager", [&eagerShows] { return ++eagerShows > 0; }}, 20);
+    queue.EnqueueDistraction({owner, "Last", [] { return true; }}, 10);
+
+    const PageTester page(engagement::DeclareUserDistractionsDebugPage());
+    // Below them wait the game's own requests.
+    EXPECT_THAT(page.Value("Upcoming Distractions"),
+                StartsWith("Priority: 30 Name: Shy\nPriority: 20 Name: Eager\nPriority: 10 Name: Last\n"));
+    page.Press("Can Distract User");
+    EXPECT_FALSE(page.Menu().IsOpen());
+    EXPECT_EQ(eagerShows, 1);
+    EXPECT_THAT(page.Value("Upcoming Distractions"),
+                StartsWith("Priority: 30 Name: Shy\nPriority: 10 Name: Last\n"));
 }
 
 TEST(CodeModuleTableTest, ListsTheClassesOfEachLayerByTheirFullNames) {
