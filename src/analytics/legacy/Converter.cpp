@@ -151,8 +151,14 @@ std::optional<CustomEventsLib::Data> ConvertFromObsoletDataToLatest() {
 
 std::vector<std::pair<ComposedRule, bool>> ConvertConditions() {
     using Entry = std::pair<ComposedRule, bool>;
+    DictionaryOfQVComposedRulesBoolean conditions;
+    try {
+        conditions = LoadConditions();
+    } catch (const std::exception&) {
+        // Unlike a record, which would let every rule fire again, a list of rules can do without them.
+    }
     std::vector<Entry> rules;
-    for (const auto& [former, hasFired] : LoadConditions()) {
+    for (const auto& [former, hasFired] : conditions) {
         ComposedRule rule = ConverComposedRule(former);
         if (const auto equal = std::ranges::find(rules, rule, &Entry::first); equal != rules.end()) {
             equal->second = equal->second || hasFired;

@@ -25,7 +25,7 @@ bool HasToBeConverted();
 std::optional<CustomEventsLib::Data> ConvertToTheLatestVersion();
 /// A file that cannot be understood counts as empty. Any other failure is logged, and gives nothing.
 std::optional<CustomEventsLib::Data> ConvertFromObsoletDataToLatest();
-/// The former rules, and whether each has fired. Equal rules become one.
+/// The former rules, and whether each has fired. Equal rules become one. None if the file cannot be read.
 std::vector<std::pair<ComposedRule, bool>> ConvertConditions();
 
 void ClearObsoletData();

@@ -62,6 +62,14 @@ TEST_F(ConverterTest, ADamagedFileCountsAsEmptyAndADamagedDateEndsTheConversion)
     EXPECT_EQ(TakeLog(LogLevel::Exception).size(), 1U);
 }
 
+TEST_F(ConverterTest, AConditionsFileThatCannotBeReadStopsTheConversionButGivesNoRules) {
+    std::filesystem::remove(Converter::PathSerializationConditions());
+    create_directory(Converter::PathSerializationConditions());
+    EXPECT_FALSE(Converter::ConvertToTheLatestVersion());
+    EXPECT_EQ(TakeLog(LogLevel::Exception).size(), 1U);
+    EXPECT_THAT(Converter::ConvertConditions(), IsEmpty());
+}
+
 TEST_F(ConverterTest, NothingIsConvertedOnceTheLibraryHasStoredItsRecord) {
     Launch();
     EXPECT_FALSE(Converter::HasToBeConverted());
