@@ -111,6 +111,17 @@ std::string_view StringOrEmpty(const RecordNode& node) {
     return node.Kind == NodeKind::Null ? std::string_view() : StringOf(node);
 }
 
+/// From the digits as written, so that an amount of money never passes through a binary fraction.
+std::optional<Decimal> DecimalOf(const RecordNode& node) {
+    if (node.Kind == NodeKind::Integer) {
+        return Decimal::Parse(node.Text);
+    }
+    const double number = DoubleOf(node);
+    // Only a text of hundreds of digits is too long for the parser.
+    std::optional<Decimal> exact = Decimal::Parse(node.Text);
+    return exact ? exact : Decimal::FromDouble(number);
+}
+
 template <class T>
 void ReadParsed(const RecordNode& node, const TypeInfo& type, void* value) {
     At<T>(value) = Require(T::Parse(StringOf(node)), type);
@@ -125,11 +136,7 @@ void ReadScalar(const RecordNode& node, const TypeInfo& type, void* value) {
         case TypeKind::Enum: return StoreInteger(type, value, EnumOf(node, type));
         case TypeKind::Float: At<float>(value) = static_cast<float>(DoubleOf(node)); return;
         case TypeKind::Double: At<double>(value) = DoubleOf(node); return;
-        case TypeKind::Decimal:
-            At<Decimal>(value) = Require(node.Kind == NodeKind::Integer ? Decimal::Parse(node.Text)
-                                                                        : Decimal::FromDouble(DoubleOf(node)),
-                                         type);
-            return;
+        case TypeKind::Decimal: At<Decimal>(value) = Require(DecimalOf(node), type); return;
         case TypeKind::Character: At<char>(value) = CharacterOf(node); return;
         case TypeKind::String: At<std::string>(value) = StringOrEmpty(node); return;
         case TypeKind::Secret: At<Secret>(value) = Secret(std::string(StringOrEmpty(node))); return;

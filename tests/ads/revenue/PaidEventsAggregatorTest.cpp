@@ -125,6 +125,11 @@ TEST_F(PaidEventsAggregatorTest, FacebookContinuesItsExactSumAfterBeingSwitchedO
                 }));
 }
 
+TEST_F(PaidEventsAggregatorTest, AThresholdKeepsEveryDigitThatTheServerWrote) {
+    Launch(R"("EnabledAggregators": ["Inter25"], "Inter25Threshold": 0.12345678901234567891)");
+    EXPECT_THAT(TakeLog(LogLevel::Info), Contains(HasSubstr("or μ$123456.78901234567891")));
+}
+
 TEST_F(PaidEventsAggregatorTest, EveryTenthInterstitialReportsTheLifetimeRevenue) {
     Launch(R"("EnabledAggregators": ["InterLtv"])");
     Pay(Interstitial, 1, 9);
