@@ -9,10 +9,16 @@ namespace {
 
 using namespace game;
 
-using JourneyTest = MatchTest;
+class JourneyTest : public MatchTest {
+protected:
+    JourneyTest() { HasAcceptedTerms = false; }
+};
 
 TEST_F(JourneyTest, FromTheFirstLaunchThroughAMatchToItsStatisticsAndOut) {
     LaunchGame();
+    ASSERT_TRUE(AdvanceToScene(SceneNames::Consent));
+    Advance(1);
+    Tap("OptOutView/Card/Play");
     ReachMenu();
     Tap("Body/Fives");
     Tap("Target1");

@@ -1,4 +1,7 @@
+#include "engine/graphics/DrawOrder.h"
+#include "engine/graphics/Graphic.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/input/ClickerInput.h"
 #include "shell/ShellTest.h"
@@ -75,6 +78,66 @@ TEST_F(ShellNavigation, ASecondPageIgnoresTheBackKeyAndClosesToWhereItWasOpened)
     PressBack();
     EXPECT_EQ(Navigation(), ScreensZezavedi::Menu);
     EXPECT_THAT(Ads().ReasonsAgainst(AdType::Footer), IsEmpty());
+}
+
+TEST_F(ShellNavigation, EveryPanelTakesEveryTouchOfTheScreen) {
+    const auto expectToTakeEveryTouch = [](std::string_view panel) {
+        const SceneObject& root = *Ui::Find(panel).Object;
+        constexpr int Columns = 9;
+        constexpr int Rows = 16;
+        const std::vector<PlacedGraphic> graphics = TouchableGraphicsInDrawOrder();
+        for (int column = 0; column < Columns; ++column) {
+            for (int row = 0; row < Rows; ++row) {
+                const Vec2 point = Screen::Size() * Vec2(column + 0.5F, row + 0.5F) / Vec2(Columns, Rows);
+                const auto top = std::ranges::find_if(
+                    graphics.rbegin(), graphics.rend(),
+                    [point](auto& each) { return each.BlocksTouches && each.Contains(point); });
+                ASSERT_TRUE(top != graphics.rend() && top->Source->Object().IsWithin(root))
+                    << panel << " lets through a touch at " << point.x << ", " << point.y;
+            }
+        }
+    };
+    // Each case begins where the one before it ended. "Back" is the back key.
+    const struct {
+        const char* Panel;
+        std::vector<std::string_view> Opening;
+        const char* Closing;
+    } inTheMenu[] = {
+        {"RulesPage", {"OpenRules"}, "Close"},
+        {"StatisticsPage", {"OpenStatistics"}, "Close"},
+        {"NewGamePopUp", {"Body/Block"}, "Close"},
+        {"LegalPage", {"OpenSettings", "Rows/Legal"}, "Close"},
+        {"Settings", {}, nullptr},
+        {"ThemeChooser", {"Rows/Theme"}, "Close"},
+        {"QuitQuestion", {"Back"}, "Cancel"},
+        {"ContinueQuestion", {"Body/Draws"}, nullptr},
+    };
+    StoreMatch(GameModes::DRAW, {.onMenuScreen = true, .score_max = 200});
+    Launch();
+    for (const auto& each : inTheMenu) {
+        for (const std::string_view step : each.Opening) {
+            step == "Back" ? PressBack() : Tap(step);
+        }
+        expectToTakeEveryTouch(each.Panel);
+        if (each.Closing != nullptr) {
+            Tap(each.Closing);
+        }
+    }
+
+    Relaunch();
+    LaunchIntoMatch();
+    Tap("OpenSettings");
+    expectToTakeEveryTouch("Settings");
+    Tap("Close");
+    Tap("Leave");
+    expectToTakeEveryTouch("LeaveQuestion");
+    Tap("Continue");
+    FinishRound(5, 30);
+    expectToTakeEveryTouch("RoundResult");
+    Tap("Continue");
+    FinishRound(0, 200);
+    Advance(3);
+    expectToTakeEveryTouch("MatchResult");
 }
 
 TEST_F(ShellNavigation, APanelThatIsLeavingTakesNoMoreTaps) {

@@ -6,6 +6,7 @@
 #include "shell/ShellTest.h"
 #include "shell/flow/Loader.h"
 #include "shell/setup/MatchButtons.h"
+#include "shell/setup/MatchStart.h"
 #include "shell/setup/ScoreLimit.h"
 
 namespace zezavedi::test {
@@ -37,6 +38,22 @@ protected:
         TapText("Start new");
     }
 };
+
+TEST(MatchInProgress, AMatchIsOverOnceItIsDecidedOrALeadReachesItsTarget) {
+    const struct {
+        GameState State;
+        bool IsInProgress;
+    } cases[] = {
+        {{.score_max = 200, .score_player_one = 199, .score_player_two = 150}, true},
+        {{.game_over = true, .score_max = 200, .score_player_one = 40}, false},
+        {{.score_max = 200, .score_player_two = 200}, false},
+        {{.score_max = 200, .score_player_one = 230}, false},
+        {{.score_max = 0, .score_player_one = 50}, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(IsInProgress(each.State), each.IsInProgress) << each.State.ToString();
+    }
+}
 
 TEST_F(MatchStart, ThePopUpOffersTheModesTargetsAndOnlyTheFirstStartIsWithoutAnAd) {
     Launch();
