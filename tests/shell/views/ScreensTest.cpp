@@ -39,6 +39,7 @@ TEST_P(EveryScreen, NothingIsClippedOrCoveredAndNoKeyShows) {
     visit("OpenStatistics", "StatisticsPage", 0);
     visit("Body/Block", "NewGamePopUp", FooterDp);
     Tap("OpenSettings");
+    Check("Settings", 0);
     visit("Legal", "LegalPage", 0);
     visit("Theme", "ThemeChooser", 0);
     PressBack();
