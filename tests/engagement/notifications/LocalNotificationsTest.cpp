@@ -10,6 +10,7 @@
 #include "engagement/Modules.h"
 #include "engagement/notifications/LocalNotifications.h"
 #include "engine/platform/Preferences.h"
+#include "engine/runtime/ApplicationState.h"
 #include "engine/runtime/Time.h"
 #include "localization/LocalizationController.h"
 #include "support/ModuleTest.h"
@@ -37,6 +38,7 @@ protected:
     /// Every call but the first is a new launch on the same phone.
     void Launch(std::string_view profile = "{}") {
         StartPhone(profile);
+        PerLaunch<ApplicationState>().Info.Platform = Platform;
         ReplaceConfigurationFile(TypeOf<NotificationsConfiguration>(), fmt::format(R"({{
             "Enabled": true, "AreNotificationsHandledManually": {}, "ExtraSmallIcons": [{{"Name": "bell"}}],
             "Notifications": [{{"Message": "Yes"}}, {{"Message": "No"}}, {{"Message": "Close"}}]}})",
@@ -75,6 +77,7 @@ protected:
     }
 
     bool IsManual = false;
+    RuntimePlatform Platform = RuntimePlatform::Android;
     std::vector<std::string> Properties;
     Ui User{TheEngine};
 };
@@ -209,6 +212,16 @@ TEST_F(LocalNotificationsTest, AnOlderPhoneNeverPromptsAndFollowsItsSwitch) {
         EXPECT_EQ(Channels(), 1);
         EXPECT_EQ(Sent(), sent);
     }
+}
+
+TEST_F(LocalNotificationsTest, OnIosThePlanStaysInTheGameAndNothingIsAsked) {
+    Platform = RuntimePlatform::Ios;
+    Launch();
+    EXPECT_EQ(RoundEndOfPrompt(), 0);
+    LoseFocus();
+    EXPECT_EQ(Sent() + Channels(), 0);
+    EXPECT_THAT(OnThePhone(), SizeIs(39));
+    EXPECT_THAT(Properties, IsEmpty());
 }
 
 TEST_F(LocalNotificationsTest, WhatThePlatformThrowsIsReportedAndReachesNobody) {

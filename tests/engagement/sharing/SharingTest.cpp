@@ -6,6 +6,7 @@
 #include "engagement/sharing/NativeSharingIos.h"
 #include "engagement/sharing/ShareManager.h"
 #include "engine/graphics/Texture.h"
+#include "engine/runtime/ApplicationState.h"
 #include "localization/LocalizationController.h"
 #include "support/ModuleTest.h"
 #include "support/PageTester.h"
@@ -97,6 +98,47 @@ TEST_F(SharingTest, WithoutConfiguredTextsTheCallersCountAndNoImageOrCallbackIsN
                 ElementsAre(R"(Share("","Share via","Zezavedi","Please check this app: \n\nurl",[]))",
                             R"(Share("","t","s","m\n\nurl",[]))",
                             R"(Share("com.whatsapp","","","Test text to share",[]))"));
+}
+
+TEST_F(SharingTest, OnIosAndInTheEditorTheInvitationTakesThatPlatformsWay) {
+    using sdk::IosSocialApp;
+    struct NativeSide : sdk::IIosSharing {
+        void Post(IosSocialApp app, const sdk::IosPost& /*post*/,
+                  std::function<void(sdk::PostOutcome)> onEnded) override {
+            Apps.push_back(app);
+            onEnded(app == IosSocialApp::WhatsApp ? sdk::PostOutcome::Failed : sdk::PostOutcome::Successful);
+        }
+        std::vector<IosSocialApp> Apps;
+    } native;
+    const struct {
+        RuntimePlatform Platform;
+        bool IsEditor;
+        std::vector<IosSocialApp> Posts;
+        const char* Logged;
+    } cases[] = {
+        {RuntimePlatform::Ios, false, {IosSocialApp::WhatsApp, IosSocialApp::Messenger}, nullptr},
+        {RuntimePlatform::Android, true, {}, "Show app chooser"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(static_cast<int>(example.Platform));
+        StartPhone(R"({"country": "DE", "installedApps": ["whatsapp", "fb-messenger", "com.whatsapp"]})");
+        PerLaunch<ApplicationState>().Info.Platform = example.Platform;
+        PerLaunch<ApplicationState>().Info.IsEditor = example.IsEditor;
+        sdk::Install<sdk::IIosSharing>(native);
+        native.Apps.clear();
+        LocalizationController::Load();
+        StartModules({DeclareNativeSharing(), DeclareShareManager()});
+        TakeLog(LogLevel::Info);
+
+        Started<IShareManager>().Share();
+        Advance(1);
+        EXPECT_EQ(native.Apps, example.Posts);
+        EXPECT_THAT(Calls.To("ShareSheet"), testing::IsEmpty());
+        const std::vector<std::string> logged = TakeLog(LogLevel::Info);
+        if (example.Logged != nullptr) {
+            EXPECT_THAT(logged, testing::Contains(example.Logged));
+        }
+    }
 }
 
 TEST_F(SharingTest, TheAndroidSharersCallTheirPlugIn) {
