@@ -96,16 +96,23 @@ TEST_F(UmpConsentTest, AnUpdateThatComesAfterTheTimeOutStillShowsTheForm) {
 }
 
 TEST_F(UmpConsentTest, ACancelledTimeOutNeverFiresNorStopsAnother) {
-    Install("DE", ReturningPlayer, R"("UmpConsent.requestConsentInfoUpdate": {"delay": 2, "outcome": "fail"},
-                                      "UmpConsent.showPrivacyOptionsForm": {"outcome": "silent"})");
-    Advance(1);
-    OpenPrivacyForm();
-    Advance(6.5);
-    EXPECT_FALSE(Ui::Sees("NativeAlert"));
+    // The consent request fails, once before the privacy form is opened and once after.
+    for (const auto& [answerSeconds, formSeconds] : {std::pair(1.0, 2.0), std::pair(2.0, 1.0)}) {
+        SCOPED_TRACE(fmt::format("answered at {} s, form at {} s", answerSeconds, formSeconds));
+        Install("DE", ReturningPlayer,
+                fmt::format(R"("UmpConsent.requestConsentInfoUpdate": {{"delay": {}, "outcome": "fail"}},
+                               "UmpConsent.showPrivacyOptionsForm": {{"outcome": "silent"}})",
+                            answerSeconds));
+        Advance(formSeconds);
+        OpenPrivacyForm();
+        Advance(6.5);
+        EXPECT_FALSE(Ui::Sees("NativeAlert"));
 
-    Advance(1);
-    EXPECT_TRUE(Ui::Sees("NativeAlert"));
-    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Not(Contains("[UMP] Consent request timeout.")));
+        Advance(1);
+        EXPECT_TRUE(Ui::Sees("NativeAlert"));
+        EXPECT_THAT(TakeLog(LogLevel::Info), testing::Not(Contains("[UMP] Consent request timeout.")));
+        EXPECT_EQ(Reported().size(), 1U) << "The flow settles once.";
+    }
 }
 
 TEST_F(UmpConsentTest, ThePrivacyFormChangesTheConsentBehindALoadingScreen) {
