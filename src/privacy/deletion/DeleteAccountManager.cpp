@@ -1,5 +1,7 @@
 // Deletes the player's account. The request is mailed first, so a mail that fails costs the player nothing;
 // then the game is torn down, and only then is its data wiped, when nothing is left that would save it again.
+#include "contracts/Services.h"
+#include "contracts/ads/IAds.h"
 #include "contracts/privacy/IDeleteAccount.h"
 #include "core/bus/IMediator.h"
 #include "core/bus/Messages.h"
@@ -31,8 +33,15 @@ std::string WithCauses(const std::exception& error) {
     }
 }
 
-void DestroyAllAndGoToQuitAppScene(const SceneObject& spared) {
+// The pop-up outlasts the change of scene, since it has to report a wipe that fails. The phone draws the
+// ads over the game, so they would outlast it too.
+void DestroyAllAndGoToQuitAppScene(SceneObject& spared) {
     Time::SetScale(0);
+    if (IAds* const ads = Services::Ads()) {
+        ads->HideFooter();
+        ads->HideMrec();
+    }
+    spared.KeepAcrossScenes();
     const std::vector<Ref<SceneObject>> roots(Scenes::Roots().begin(), Scenes::Roots().end());
     for (const Ref<SceneObject>& root : roots) {
         if (root && root != &spared && root->Get<SystemOverlay>() == nullptr) {
@@ -68,9 +77,7 @@ private:
         return true;
     }
 
-    // The pop-up outlasts the change of scene, since it has to report a wipe that fails.
     Task<> OnUserConfirmed() {
-        _deleteAccountPopup->Object().KeepAcrossScenes();
         try {
             const Task<> deletion = DeleteAccount();
             co_await deletion;

@@ -110,7 +110,7 @@ TEST_F(AccountDeletionTest, InAMatchOneMailIsSentAndNothingOfThePlayerComesBack)
                         application.DeviceId + '\n',
                     testing::IsFalse())));
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_FALSE(Ui::Sees("DeleteAccountPopup"));
+    EXPECT_FALSE(Ui::Sees("DeleteAccountPopup") || Ui::Sees("BannerAd"));
 
     TheEngine->EnterBackground();
     Advance(1);
