@@ -99,7 +99,8 @@ void UmpPlugin::ShowForm(Form form, Action onClosed) {
                   .Shape = DialogShape::Sheet,
                   .Title = "May we use your data for ads?",
                   .Text = FormText,
-                  .Buttons = {{"Do not consent", answering(false)}, {"Consent", answering(true)}}};
+                  .Buttons = {{"Do not consent", answering(false)}, {"Consent", answering(true)}},
+                  .SuggestsNone = true};
     if (form == Form::PrivacyOptions) {
         dialog.Name = "UmpPrivacyOptionsForm";
         dialog.Title = "Privacy options";

@@ -82,13 +82,13 @@ void AddButtons(SceneObject& card, SceneObject& overlay, const Dialog& dialog) {
     }
     if (dialog.Shape == DialogShape::Alert) {
         SceneObject& row = AddRow(card, "Buttons", ButtonSpacing, Anchor::Right);
-        FillWithButtons(row, overlay, dialog.Buttons);
+        FillWithButtons(row, overlay, dialog.Buttons, dialog.SuggestsNone);
         if (Layout::Measure(row, AxisX).Preferred <= card.Size().x - 2 * Padding) {
             return;
         }
         row.Destroy();
     }
-    FillWithButtons(AddColumn(card, "Buttons", ButtonSpacing), overlay, dialog.Buttons);
+    FillWithButtons(AddColumn(card, "Buttons", ButtonSpacing), overlay, dialog.Buttons, dialog.SuggestsNone);
 }
 
 }  // namespace
@@ -104,9 +104,11 @@ Action Closing(SceneObject& overlay, Action then) {
     };
 }
 
-void FillWithButtons(SceneObject& bar, SceneObject& overlay, const std::vector<DialogButton>& buttons) {
+void FillWithButtons(SceneObject& bar, SceneObject& overlay, const std::vector<DialogButton>& buttons,
+                     bool suggestsNone) {
     for (const DialogButton& button : buttons) {
-        const ButtonLook look = &button == &buttons.back() ? ButtonLook::Filled : ButtonLook::Plain;
+        const bool isSuggested = suggestsNone || &button == &buttons.back();
+        const ButtonLook look = isSuggested ? ButtonLook::Filled : ButtonLook::Plain;
         AddButton(bar, button.Caption, look, Closing(overlay, button.OnPress));
     }
 }

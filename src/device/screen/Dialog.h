@@ -39,6 +39,8 @@ struct Dialog {
     std::function<void(SceneObject& column, SceneObject& dialog)> Content;
     /// The last is the one that the dialog suggests.
     std::vector<DialogButton> Buttons;
+    /// For a choice in which the dialog may not take sides: every button looks the same.
+    bool SuggestsNone = false;
     /// Without it, the back key does nothing.
     Action OnBack;
 };
@@ -46,7 +48,8 @@ struct Dialog {
 /// An action that takes the overlay away and then runs `then`, which may be empty.
 Action Closing(SceneObject& overlay, Action then);
 /// Adds buttons to a row or a column. Each closes the overlay.
-void FillWithButtons(SceneObject& bar, SceneObject& overlay, const std::vector<DialogButton>& buttons);
+void FillWithButtons(SceneObject& bar, SceneObject& overlay, const std::vector<DialogButton>& buttons,
+                     bool suggestsNone = false);
 
 /// Shows the dialog at once and returns its overlay. Main thread only.
 SceneObject& OpenDialog(const Dialog& dialog);
