@@ -20,8 +20,15 @@ void StartTimeout(Owner& timeout, Action onTimeout) {
 
 }  // namespace
 
+// What cannot be read is no consent. Were it passed on, the consent module would fail at start-up and keep
+// the gate closed for good.
 bool UmpConsentProvider::IsConsentGiven() const {
-    return ConsentBridge::Instance().CanRequestAds();
+    try {
+        return ConsentBridge::Instance().CanRequestAds();
+    } catch (const std::exception&) {
+        const HandledException report(std::current_exception(), "Can request ads native call failed.");
+        return false;
+    }
 }
 
 bool UmpConsentProvider::IsDataInitialized() const {
@@ -87,7 +94,14 @@ void UmpConsentProvider::MakeConsentRequest(Action onSuccess) {
         MarkConsentGiven();
     };
     StartTimeout(_infoTimeout, [this] { OnConsentRequestTimeout(); });
-    ConsentBridge::Instance().RequestConsentInfoUpdate(WhileAlive(*this, updated), WhileAlive(*this, failed));
+    try {
+        ConsentBridge::Instance().RequestConsentInfoUpdate(WhileAlive(*this, updated),
+                                                           WhileAlive(*this, failed));
+    } catch (const std::exception&) {
+        const HandledException report(std::current_exception(), "Request consent info native call failed.");
+        _infoTimeout.Renew();
+        MarkConsentGiven();
+    }
 }
 
 void UmpConsentProvider::OnConsentRequestTimeout() {

@@ -1,5 +1,6 @@
 // The ads consent of the European consent countries, which the UMP side asks for and keeps. The gate never
-// hangs on that side: a failure, or seven seconds without an answer, settles the question too.
+// hangs on that side: a failure, a call that throws, or seven seconds without an answer, settles the question
+// too.
 #pragma once
 
 #include <string_view>
