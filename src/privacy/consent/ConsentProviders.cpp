@@ -1,6 +1,7 @@
 #include "privacy/consent/ConsentProviders.h"
 
 #include "core/storage/DataCache.h"
+#include "core/util/HandledException.h"
 #include "core/util/text/Numbers.h"
 #include "engine/base/Log.h"
 #include "privacy/consent/Migrators.h"
@@ -63,8 +64,14 @@ void ATargetedAdsConsentProvider::WithdrawConsent() {
     _onConsentWithdrawn.Raise();
 }
 
+// The answer is not waited for, and a call that throws must not keep the consent module from starting.
 void ATargetedAdsWithRequestConsentProvider::OnAfterInitialization(bool /*isFirstLaunch*/) {
-    ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({}, {});
+    try {
+        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({}, {});
+    } catch (const std::exception&) {
+        const HandledException report(std::current_exception(),
+                                      "Load and Show consent form native call failed.");
+    }
 }
 
 void OptOutWithRequestConsentProvider::OnAfterInitialization(bool isFirstLaunch) {

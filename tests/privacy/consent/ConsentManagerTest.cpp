@@ -45,6 +45,19 @@ TEST_F(ConsentManagerTest, TheGateWaitsForTheAnswerAndTheNextLaunchRemembersIt) 
     }
 }
 
+TEST_F(ConsentManagerTest, APlugInThatThrowsKeepsNobodyFromTheGame) {
+    for (const char* country : {"US", "BR"}) {
+        SCOPED_TRACE(country);
+        Install(country, {}, R"("UmpConsent.loadAndShowConsentFormIfRequired": {"outcome": "throw"})");
+        EXPECT_THAT(TakeLog(LogLevel::Error),
+                    testing::Contains(testing::HasSubstr("Load and Show consent form native call failed.")));
+
+        Answer(false);
+        Advance(0.2);
+        EXPECT_TRUE(IsSettled());
+    }
+}
+
 TEST_F(ConsentManagerTest, OnlyAChangeIsReportedAsGivenButEveryWithdrawalIs) {
     Install("CA");
     std::string heard;
