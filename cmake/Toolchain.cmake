@@ -43,5 +43,7 @@ endif()
 
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
-    add_link_options(-fuse-ld=mold)
+    # Code on pages of its own, as GNU ld lays it out by default. Without it mold may start the region that is
+    # made read-only after relocation on a page that it does not map, and the program then fails to load.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 endif()
