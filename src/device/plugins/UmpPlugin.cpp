@@ -2,6 +2,8 @@
 
 #include "device/Phone.h"
 #include "device/screen/Dialog.h"
+#include "device/screen/SystemTexts.h"
+#include "engine/async/MainThread.h"
 #include "engine/base/Log.h"
 
 namespace zezavedi::device {
@@ -10,11 +12,6 @@ namespace {
 constexpr std::string_view MemoryName = "ump";
 constexpr std::string_view ConsentCountries =
     "AT BE BG CH CY CZ DE DK EE ES FI FR GB GR HR HU IE IS IT LI LT LU LV MT NL NO PL PT RO SE SI SK";
-
-constexpr const char* FormText =
-    "This game and its advertising partners would like to store information on your device and use your "
-    "personal data, to show you personalised ads and to measure them.\n\n"
-    "You can change your answer at any time in the game's settings.";
 
 Call::Failure Reporting(const sdk::JavaObject& callbacks, std::string_view method) {
     return [callbacks, method](const std::string& reason) { callbacks.Call(method, reason); };
@@ -95,19 +92,25 @@ void UmpPlugin::ShowForm(Form form, Action onClosed) {
         };
     };
 
-    Dialog dialog{.Name = "UmpConsentForm",
-                  .Shape = DialogShape::Sheet,
-                  .Title = "May we use your data for ads?",
-                  .Text = FormText,
-                  .Buttons = {{"Do not consent", answering(false)}, {"Consent", answering(true)}},
-                  .SuggestsNone = true};
-    if (form == Form::PrivacyOptions) {
-        dialog.Name = "UmpPrivacyOptionsForm";
-        dialog.Title = "Privacy options";
-        dialog.Text += Current().HasConsented ? "\n\nYou have consented." : "\n\nYou have not consented.";
-        dialog.OnBack = close;
-    }
-    ShowDialog(std::move(dialog));
+    const bool hasConsented = Current().HasConsented;
+
+    // The phone's texts are read on the main thread, where the form is drawn.
+    MainThread::Post([form, close, answering, hasConsented] {
+        Dialog dialog{.Name = "UmpConsentForm",
+                      .Shape = DialogShape::Sheet,
+                      .Title = SystemText("umpFormTitle"),
+                      .Text = SystemText("umpFormText"),
+                      .Buttons = {{SystemText("umpDoNotConsent"), answering(false)},
+                                  {SystemText("umpConsent"), answering(true)}},
+                      .SuggestsNone = true};
+        if (form == Form::PrivacyOptions) {
+            dialog.Name = "UmpPrivacyOptionsForm";
+            dialog.Title = SystemText("umpPrivacyTitle");
+            dialog.Text += "\n\n" + SystemText(hasConsented ? "umpConsented" : "umpNotConsented");
+            dialog.OnBack = close;
+        }
+        OpenDialog(dialog);
+    });
 }
 
 bool UmpPlugin::CanRequestAds() const {
