@@ -71,10 +71,17 @@ OptOutCountryView& AddOptOutView(SceneObject& panel, const ConsentPanelTrimmings
 }  // namespace
 
 SceneObject& AddConsentPanel(SceneObject& canvas, const ConsentPanelTrimmings& trimmings) {
+    constexpr float SpinnerSize = 96;
+    // In the upper third, which a form that comes up from below leaves free.
+    constexpr float SpinnerTop = 300;
+
     SceneObject& panel = AddBox(canvas, "ConsentPanel");
     auto& view = panel.Add<ConsentPanelView>();
     view.OptInCountryConsentView = AddOptInView(panel, trimmings);
     view.OptOutCountryConsentView = AddOptOutView(panel, trimmings);
+    view.Waiting = AddBox(canvas, "Waiting");
+    AddSpinner(*view.Waiting, At(Anchor::Top, {0, -SpinnerTop}, Vec2(SpinnerSize)));
+    view.Waiting->SetActive(false);
     return panel;
 }
 

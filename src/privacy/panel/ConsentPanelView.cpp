@@ -6,6 +6,7 @@
 #include "core/bus/IMediator.h"
 #include "core/config/CoreConfiguration.h"
 #include "core/config/IConfigurationManager.h"
+#include "engine/tween/Tween.h"
 #include "localization/LocalizationController.h"
 #include "native/device/Native.h"
 
@@ -80,8 +81,11 @@ void ConsentPanelView::OnStart() {
 }
 
 void ConsentPanelView::OnConsentAccepted() {
+    constexpr float WaitingDelaySeconds = 0.5F;
+
     Services::Mediator()->Unlisten<ConsentAcceptedEvent>(*this);
     Object().SetActive(false);
+    Tweens::After(*this, WaitingDelaySeconds, [this] { Waiting->SetActive(true); }).Unscaled();
 }
 
 }  // namespace zezavedi::privacy

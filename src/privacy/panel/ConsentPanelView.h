@@ -45,6 +45,9 @@ class ConsentPanelView final : public Component {
 public:
     Ref<OptInCountryView> OptInCountryConsentView;
     Ref<OptOutCountryView> OptOutCountryConsentView;
+    /// Beside the panel. It comes when the answer is not enough to go on at once, as while the UMP side is
+    /// asked, so that the screen does not stand empty.
+    Ref<SceneObject> Waiting;
 
 private:
     void OnStart() override;

@@ -86,6 +86,7 @@ TEST_F(ConsentTest, InEuropeTheGateAlsoWaitsForTheFormAndTheLegalPageReopensIt) 
     LaunchToPanel("DE");
     Press("Play");
     ExpectToStayAtTheGate();
+    EXPECT_TRUE(Ui::Sees("CanvasConsent/Waiting")) << "Behind the form the game shows that it waits.";
     Press("Buttons/Do not consent");
     OpenLegalPage();
     EXPECT_FALSE(AreAdsTargeted() || Ui::Sees("ChangeConsent"));
