@@ -117,6 +117,7 @@ TEST_F(AccountDeletionTest, InAMatchOneMailIsSentAndNothingOfThePlayerComesBack)
     TheEngine->EnterForeground();
     Advance(120);
     EXPECT_THAT(Preferences::Snapshot(), IsEmpty());
+    EXPECT_FALSE(Ui::Sees("BannerAd"));
     Press("Quit");
     EXPECT_TRUE(Application::IsQuitRequested());
 
