@@ -179,5 +179,22 @@ TEST_F(UmpConsentTest, ThePageDrivesThePlugInAndShowsItsAnswers) {
     }
 }
 
+TEST_F(UmpConsentTest, OutsideTheConsentCountriesThePlugInAllowsAdsAndShowsNoForm) {
+    Install("US", ReturningPlayer);
+    const PageTester page(privacy::DeclareUmpConsentDebugPage());
+    const std::pair<const char*, const char*> alerts[] = {
+        {"Request Consent Info Update", "RequestConsentInfoUpdate Succeeded."},
+        {"Show Privacy Options Form", "ShowPrivacyOptionsForm Succeeded."},
+        {"Can Request Ads", "Ads can be requested."},
+    };
+    for (const auto& [button, alert] : alerts) {
+        page.Press(button);
+        Advance(0.2);
+        EXPECT_FALSE(Ui::Sees("UmpPrivacyOptionsForm"));
+        EXPECT_TRUE(Ui::SeesText(alert)) << alert;
+        Choose("OK");
+    }
+}
+
 }  // namespace
 }  // namespace zezavedi::test
