@@ -87,6 +87,7 @@ private:
         action.sa_sigaction = [](int, siginfo_t*, void* context) {
             PerLaunch<AnrSignalBridge>().OnSignal(*static_cast<ucontext_t*>(context));
         };
+        // Calls that a quit interrupts on other threads, such as a read of standard input, go on.
         action.sa_flags = SA_SIGINFO | SA_RESTART;
         sigemptyset(&action.sa_mask);
         sigaddset(&action.sa_mask, SIGQUIT);

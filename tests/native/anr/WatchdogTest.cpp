@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 
 #include <unistd.h>
@@ -23,8 +24,9 @@ protected:
     }
 
     /// Signals are handled in real time, by other threads.
-    bool Await(std::string_view receiver, std::string_view call, int count) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool Await(std::string_view receiver, std::string_view call, int count,
+               std::chrono::milliseconds longest = std::chrono::seconds(20)) const {
+        const auto deadline = std::chrono::steady_clock::now() + longest;
         while (Calls.Count(receiver, call) < count && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
         }
@@ -38,6 +40,22 @@ protected:
             }
         }
         return 0;
+    }
+
+    /// Whether the thread is soon blocked, as the watcher is while it waits for a signal.
+    static bool IsSoonAsleep(int thread) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto stat = fmt::format("/proc/self/task/{}/stat", thread);
+        // The state follows the name, which is in parentheses.
+        const auto state = [&] {
+            const std::string text = Files::Read(stat).value_or("");
+            const std::size_t end = text.rfind(") ");
+            return end == std::string::npos ? '?' : text.at(end + 2);
+        };
+        while (state() != 'S' && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        return state() == 'S';
     }
 
     std::size_t ReportFiles() const {
@@ -96,6 +114,31 @@ TEST_F(WatchdogTest, EachQuitSignalIsReportedOnceAndPassedToTheSignalCatcher) {
     }
     TheEngine.reset();
     EXPECT_EQ(Calls.Count("ANRWatchCat", "logQuit"), 3);
+}
+
+TEST_F(WatchdogTest, AWaitThatAnotherSignalInterruptsStillCountsTheNextQuitOnce) {
+    static std::atomic<bool> interrupted;
+    interrupted = false;
+    Start();
+    const int watcher = WatcherThread();
+    ASSERT_TRUE(IsSoonAsleep(watcher));
+    // A handler that does not restart calls makes the watcher's wait fail with EINTR.
+    struct sigaction interrupt {};
+    struct sigaction former {};
+    interrupt.sa_handler = [](int) { interrupted = true; };
+    sigemptyset(&interrupt.sa_mask);
+    sigaction(SIGUSR1, &interrupt, &former);
+    tgkill(getpid(), watcher, SIGUSR1);
+    while (!interrupted) {
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(IsSoonAsleep(watcher));
+    raise(SIGQUIT);
+
+    ASSERT_TRUE(Await("ANRWatchCat", "logQuit", 1));
+    // A second report would follow the first at once, from the same thread.
+    EXPECT_FALSE(Await("ANRWatchCat", "logQuit", 2, std::chrono::milliseconds(250)));
+    sigaction(SIGUSR1, &former, nullptr);
 }
 
 TEST_F(WatchdogTest, TheModeCanHaveTheHandlerReportAndKeepTheSignalFromTheCatcher) {
