@@ -30,8 +30,9 @@ ModuleDeclaration DeclareMediator() {
     return Module<Mediator>().Provides<IMediator, IHistoryTracker>();
 }
 
+// Dividing by the alignment is a shift, and every send waits for the bucket.
 std::size_t Mediator::BucketOf(const MessageType& type) {
-    return reinterpret_cast<std::uintptr_t>(&type) / sizeof(MessageType) % BucketCount;
+    return reinterpret_cast<std::uintptr_t>(&type) / alignof(MessageType) % BucketCount;
 }
 
 Mediator::Channel* Mediator::Find(const MessageType& type) const {
