@@ -93,8 +93,11 @@ TEST_F(RoundTest, ACrashAtAnyMomentOfARoundsEndNeitherLosesNorDoublesItsPoints) 
         ASSERT_TRUE(AdvanceUntil([] { return Turns().IsGameOver(); }));
         Advance(seconds);
         TheEngine->EnterBackground();
+        const int opener = Preferences::GetInt("LastStartingPlayerIndex");
         CrashAndResume();
         if (TilesOnTable() > 0) {
+            // A round that is taken up again keeps its opener, who decides who opens the next.
+            ASSERT_EQ(Preferences::GetInt("LastStartingPlayerIndex"), opener) << seconds;
             AwaitResult();
         }
         ASSERT_THAT(SavedScores(), ElementsAre(15, 0)) << seconds;
@@ -130,6 +133,15 @@ TEST_F(RoundTest, OnlyTheRevealShowsTheComputersTiles) {
     Turns().SetTieBreaker();
     Advance(2);
     EXPECT_THAT(PicturesIn("CanvasLayerZero"), ElementsAre("tile_6", "tile_27", "tile_20"));
+}
+
+TEST_F(RoundTest, AComputerThatGoesOutRevealsTheHumansTilesAlone) {
+    Begin({.Opening = {1, 2}, .Human = {{3, 3}, {4, 4}}, .Computer = {{2, 5}}, .ToMove = ComputerSeat});
+    AwaitResult();
+
+    EXPECT_THAT(PicturesIn("CanvasLayerZero"), ElementsAre("tile_18", "tile_22"));
+    EXPECT_EQ(Game::CurrentState().lastWinner, ComputerSeat);
+    EXPECT_THAT(SavedScores(), ElementsAre(0, 14));
 }
 
 TEST_F(RoundTest, PointsAreShownAfterTheFlashAndCountedAsTheTurnEnds) {
@@ -177,6 +189,21 @@ TEST_F(RoundTest, AWinningMoveDuringTheBounceOfAScoreIsRecordedOnceAndInFull) {
     Statistics::LoadStatistics(MULT_5);
     EXPECT_EQ(Statistics::GetGamesPlayed(), 1);
     EXPECT_EQ(Statistics::GetHighScore(), 105);
+}
+
+TEST_F(RoundTest, ARoundThatATesterEndsWhilePointsAreShownStaysOver) {
+    Begin({.Mode = MULT_5,
+           .Opening = {3, 5},
+           .Human = {{1, 1}, {0, 0}},
+           .Computer = {{2, 5}, {6, 6}},
+           .ToMove = ComputerSeat});
+    ASSERT_TRUE(AdvanceUntil([] { return Ui::SeesText("+5"); }));
+    Turns().SetTieBreaker();
+    AwaitResult();
+
+    EXPECT_FALSE(Ui::Sees("YourTurn"));
+    EXPECT_EQ(Turns().CurrentPlayerIndex(), ComputerSeat);
+    EXPECT_THAT(SavedScores(), ElementsAre(10, 5));
 }
 
 TEST_F(RoundTest, ALineWithoutDoublesBendsSurvivesACrashAndIsRolledAroundTheSpinner) {
@@ -262,6 +289,18 @@ TEST_F(RoundTest, ANewRoundIsNotDisturbedByWhatTheLastOneHadPending) {
         ASSERT_TRUE(TheBot.PlayUntil([] { return TilesOnTable() == 3; }, 60)) << seconds;
     }
     EXPECT_THAT(TheReferee.Faults(), IsEmpty());
+}
+
+TEST_F(RoundTest, ATileStillOnItsWayWhenTheNextRoundStartsHoldsNothingUp) {
+    const Position busy{
+        .Opening = {1, 2}, .Human = {{3, 4}, {0, 0}}, .Computer = {{2, 3}, {5, 6}}, .ToMove = ComputerSeat};
+    Begin(busy);
+    ASSERT_TRUE(AdvanceUntil([] { return TilesOnTable() == 2; }));
+    SaveLoad::Save(busy.AsSavedMatch());
+    All().game->NewGame();
+
+    AwaitHumanTurn();
+    EXPECT_THAT(Untagged(Round().board), ElementsAre(IdOf({1, 2}), IdOf({2, 3})));
 }
 
 TEST_F(RoundTest, LeavingKeepsTheLastTurnAndTheNextLaunchStaysInTheMenu) {

@@ -140,6 +140,26 @@ TEST_F(SaveTest, ADamagedRoundIsDroppedAndTheScoresAreKept) {
     }
 }
 
+TEST_F(SaveTest, MatchesAndStatisticsReachTheDiskWithoutWaitingForTheFocusToGo) {
+    // Each write on its own, since any one of them takes the others along.
+    const auto crash = [this] {
+        RunFrames();
+        KillAndRelaunch();
+    };
+    SaveLoad::Save(MatchInPlay(), MULT_5);
+    crash();
+    EXPECT_EQ(SaveLoad::Load(MULT_5), MatchInPlay());
+
+    Statistics::CheckStatistics(BLOCK, true, 50);
+    crash();
+    Statistics::LoadStatistics(BLOCK);
+    EXPECT_EQ(Statistics::GetGamesWon(), 1);
+
+    SaveLoad::CleanSavedGame(MULT_5);
+    crash();
+    EXPECT_FALSE(SaveLoad::Load(MULT_5));
+}
+
 TEST_F(SaveTest, StatisticsAreKeptForEachMode) {
     const auto stored = [](const std::string& mode) {
         return std::array{Preferences::GetInt("games_played_" + mode),
