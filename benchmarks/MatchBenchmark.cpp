@@ -59,6 +59,7 @@ void PlayFives(benchmark::State& state) {
 
     std::ranges::sort(fullTableFrames);
     state.counters["full_table_p99_us"] = fullTableFrames.at(fullTableFrames.size() * 99 / 100);
+    state.counters["full_table_frames"] = static_cast<double>(fullTableFrames.size());
     state.counters["times_real_time"] = benchmark::Counter(Time::Now() - start, benchmark::Counter::kIsRate);
 }
 BENCHMARK(PlayFives)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
