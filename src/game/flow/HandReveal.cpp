@@ -21,6 +21,8 @@ constexpr Vec2 ComputerStart{69, -280};
 constexpr Vec2 HumanStart{69, -800};
 constexpr Vec2 Step{63, -123};
 constexpr float RightMargin = 60;
+/// Below them the human's tiles would reach the footer. A longer hand is shown smaller.
+constexpr int MostRows = 2;
 
 constexpr float SecondsPerTile = 0.15F;
 constexpr float TrayFadeSeconds = 0.3F;
@@ -59,23 +61,29 @@ float HandReveal::Show(const Hand& human, const Hand& computer, int points) {
 }
 
 float HandReveal::LayOut(const Hand& hand, Vec2 start) {
-    Vec2 place = start;
+    const int tiles = static_cast<int>(hand.Buttons().size());
+    const float span = Object().Size().x - RightMargin - start.x;
+    int perRow = 1 + static_cast<int>(span / Step.x);
+    float scale = 1;
+    if (tiles > MostRows * perRow) {
+        perRow = (tiles + MostRows - 1) / MostRows;
+        scale = span / (Step.x * static_cast<float>(perRow - 1));
+    }
+
     float seconds = 0;
-    for (const Ref<ButtonTile>& button : hand.Buttons()) {
-        button->Reveal();
-        SceneObject& tile = button->Object();
+    for (int index = 0; index < tiles; ++index) {
+        ButtonTile& button = *hand.Buttons()[index];
+        button.Reveal();
+        SceneObject& tile = button.Object();
         const Vec3 from = tile.Position();
         tile.SetParent(&Object());
         tile.SetAnchors(Anchor::TopLeft, Anchor::TopLeft);
         tile.SetPosition(from);
 
         seconds += SecondsPerTile;
-        Tweens::MoveAnchored(tile, place, seconds);
-        Tweens::Scale(tile, 1, seconds);
-        place.x += Step.x;
-        if (place.x > Object().Size().x - RightMargin) {
-            place = {start.x, place.y + Step.y};
-        }
+        const Vec2 cell{static_cast<float>(index % perRow), static_cast<float>(index / perRow)};
+        Tweens::MoveAnchored(tile, start + cell * Step * scale, seconds);
+        Tweens::Scale(tile, scale, seconds);
     }
     return seconds;
 }

@@ -3,6 +3,7 @@
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "core/bus/IMediator.h"
 #include "engine/platform/Preferences.h"
+#include "engine/runtime/Screen.h"
 #include "game/board/Tail.h"
 #include "game/flow/Board.h"
 #include "game/flow/Game.h"
@@ -142,6 +143,30 @@ TEST_F(RoundTest, AComputerThatGoesOutRevealsTheHumansTilesAlone) {
     EXPECT_THAT(PicturesIn("CanvasLayerZero"), ElementsAre("tile_18", "tile_22"));
     EXPECT_EQ(Game::CurrentState().lastWinner, ComputerSeat);
     EXPECT_THAT(SavedScores(), ElementsAre(0, 14));
+}
+
+TEST_F(RoundTest, AHandOfAnyLengthIsRevealedAboveTheFooter) {
+    std::vector<Pips> withoutSix;
+    std::ranges::copy_if(TileSet, std::back_inserter(withoutSix), [](Pips tile) { return !tile.Shows(6); });
+    Begin({.Mode = BLOCK,
+           .Opening = {6, 6},
+           .Human = {withoutSix.begin(), withoutSix.end() - 2},
+           .Computer = {withoutSix.end() - 2, withoutSix.end()}});
+    ASSERT_TRUE(AdvanceUntil([] { return Ui::SeesText("ROUND SCORE: 67"); }));
+    Advance(1.5);
+
+    constexpr float FooterDp = 50;
+    const Rect safe = Screen::SafeArea();
+    const Rect free = Rect::Between({safe.X, safe.Y + FooterDp * Screen::Info().Dpi / 160}, safe.Max());
+    int revealed = 0;
+    for (const VisibleObject& seen : ListVisibleObjects()) {
+        if (seen.Path.find("CanvasLayerZero") != std::string::npos &&
+            seen.Image.value_or("").starts_with("tile_")) {
+            EXPECT_EQ(free.Intersection(seen.Bounds), seen.Bounds) << seen.Path;
+            ++revealed;
+        }
+    }
+    EXPECT_EQ(revealed, 21);
 }
 
 TEST_F(RoundTest, PointsAreShownAfterTheFlashAndCountedAsTheTurnEnds) {
