@@ -81,7 +81,8 @@ float HandReveal::LayOut(const Hand& hand, Vec2 start) {
         tile.SetPosition(from);
 
         seconds += SecondsPerTile;
-        const Vec2 cell{static_cast<float>(index % perRow), static_cast<float>(index / perRow)};
+        const int row = index / perRow;
+        const Vec2 cell{static_cast<float>(index - row * perRow), static_cast<float>(row)};
         Tweens::MoveAnchored(tile, start + cell * Step * scale, seconds);
         Tweens::Scale(tile, scale, seconds);
     }
