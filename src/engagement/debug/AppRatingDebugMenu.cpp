@@ -1,4 +1,6 @@
 // The debug page of the rating prompt.
+#include <functional>
+
 #include "contracts/engagement/AppRatingConfiguration.h"
 #include "core/config/IConfigurationManager.h"
 #include "core/description/ValueView.h"
@@ -43,7 +45,9 @@ private:
     void AddClosingButton(const std::string& label, Result (AppRatingModule::*show)()) {
         AddButton(label, [this, show] {
             MenuSystem.CloseMenu();
-            (_rating.*show)();
+            // Not `(_rating.*show)()`: g++ 12's vptr check misreads that call inside a lambda and reports a
+            // page that is alive as a stray object.
+            std::invoke(show, _rating);
         });
     }
 
