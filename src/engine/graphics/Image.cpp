@@ -78,6 +78,10 @@ void Image::DrawSprite(Brush& brush, const Rect& area) const {
         return;
     }
     const MaskedSprite picture{_sprite, _cutoffMask, _cutoff};
+    if (_border != Insets{}) {
+        brush.DrawSlicedSprite(picture, area, _border, _spriteScale);
+        return;
+    }
     const Vec2 fit = area.Size() / native;
     const auto scaledBy = [&](float scale) {
         return Rect::Between(area.Center() - native * scale / 2.0F, area.Center() + native * scale / 2.0F);

@@ -33,6 +33,12 @@ public:
     /// Gives the object the sprite's size.
     void SetNativeSize();
 
+    /// Edges of the sprite, in its own pixels, that keep their size however the rectangle is stretched: the
+    /// corners stay as drawn, the sides stretch along their length and the middle both ways. The mode is not
+    /// used while there are any.
+    const Insets& Border() const { return _border; }
+    void SetBorder(const Insets& border) { Restyle(_border, border); }
+
     /// The share that is drawn, from 0 to 1, counted from the left.
     void SetFillAmount(float amount);
 
@@ -52,6 +58,7 @@ private:
 
     Sprite _sprite;
     Sprite _cutoffMask;
+    Insets _border;
     std::optional<Shape> _shape;
     ImageMode _mode = ImageMode::Stretch;
     float _spriteScale = 1;

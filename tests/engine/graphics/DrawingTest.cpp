@@ -105,6 +105,27 @@ TEST_F(DrawingTest, FillAmountAndCutoffHidePartsWithoutSqueezingTheRest) {
     }
 }
 
+TEST_F(DrawingTest, ABorderedPictureKeepsItsCornersAndStretchesOnlyItsSidesAndMiddle) {
+    // Green corners and red sides of 10 pixels round a blue middle.
+    WritePicture("frame.svg", R"(<svg viewBox="0 0 30 30"><rect width="30" height="30" fill="#f00"/>
+        <rect x="10" y="10" width="10" height="10" fill="#00f"/>
+        <rect width="10" height="10" fill="#0f0"/><rect x="20" width="10" height="10" fill="#0f0"/>
+        <rect y="20" width="10" height="10" fill="#0f0"/><rect x="20" y="20" width="10" height="10" fill="#0f0"/>
+        </svg>)");
+    Image& image = Show<Image>(Sprite("frame"));
+    image.SetBorder(Insets::All(10));
+    ExpectPixels({{{5, 5}, Green},
+                  {{94, 94}, Green},
+                  {{12, 95}, Red},
+                  {{95, 88}, Red},
+                  {{15, 50}, Blue},
+                  {{25, 25}, Blue},
+                  {{85, 85}, Blue}});
+
+    image.SetSpriteScale(2);
+    ExpectPixels({{{15, 15}, Green}, {{15, 50}, Red}, {{25, 50}, Blue}});
+}
+
 TEST_F(DrawingTest, ShapesHaveRoundCornersAGradientAnOutlineAndAShadow) {
     const Shape shape{.Radius = Shape::Round,
                       .Fill = Red,

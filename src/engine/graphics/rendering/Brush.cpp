@@ -144,6 +144,47 @@ void Brush::DrawSprite(const MaskedSprite& sprite, const Rect& area) {
     Stretch(stamp, Grown(area, area.Size() / (stamp.Size - 2.0F)), Paint());
 }
 
+void Brush::DrawSlicedSprite(const MaskedSprite& sprite, const Rect& area, const Insets& border,
+                             float unitsPerPixel) {
+    const Vec2 native = sprite.Picture.NativeSize();
+    if (area.IsEmpty() || native.x <= 0 || native.y <= 0 ||
+        !Grown(area, 1.0F / _pixelsPerUnit).Overlaps(_window)) {
+        return;
+    }
+    // The edges are drawn as large as in the native size, so the bitmap does not depend on the area.
+    const Vec2 pixels = native * unitsPerPixel * RasterScale();
+    const Stamp& stamp = _stamps.OfSprite(sprite, BitmapSize(pixels), false);
+    const Vec2 sourcePerPixel = stamp.Size / native;
+
+    const Rect box = Snapped(area);
+    const auto shrink = [](float room, float edges) { return edges > room ? room / edges : 1.0F; };
+    const Vec2 fit(shrink(box.Width, (border.Left + border.Right) * unitsPerPixel),
+                   shrink(box.Height, (border.Bottom + border.Top) * unitsPerPixel));
+    const Vec2 low = Snapped(box.Min() + Vec2(border.Left, border.Bottom) * unitsPerPixel * fit);
+    const Vec2 high = Snapped(box.Max() - Vec2(border.Right, border.Top) * unitsPerPixel * fit);
+
+    // Bitmaps count their rows from the top.
+    const float left = border.Left * sourcePerPixel.x;
+    const float right = stamp.Size.x - border.Right * sourcePerPixel.x;
+    const float bottom = stamp.Size.y - border.Bottom * sourcePerPixel.y;
+    const float top = border.Top * sourcePerPixel.y;
+    // The stretched parts keep half a texel clear of their neighbours, whose colour would else blur over
+    // them.
+    const auto middle = [](float from, float to) {
+        const float clear = std::copysign(std::min(0.5F, std::abs(to - from) / 2), to - from);
+        return std::pair(from + clear, to - clear);
+    };
+    const auto [innerLeft, innerRight] = middle(left, right);
+    const auto [innerBottom, innerTop] = middle(bottom, top);
+    const std::array<Slice, 3> columns{{{box.X, low.x, 0, left},
+                                        {low.x, high.x, innerLeft, innerRight},
+                                        {high.x, box.Max().x, right, stamp.Size.x}}};
+    const std::array<Slice, 3> rows{{{box.Y, low.y, stamp.Size.y, bottom},
+                                     {low.y, high.y, innerBottom, innerTop},
+                                     {high.y, box.Max().y, top, 0}}};
+    PaintGrid(stamp, columns, rows, Gradient::Plain(Paint()));
+}
+
 void Brush::DrawText(const TextLayout& text) {
     const Color tagTint = _settings.Tint.WithAlpha(Paint().A);
     for (const SetCharacter& character : text.CharactersIn(_window)) {

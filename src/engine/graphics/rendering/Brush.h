@@ -33,6 +33,10 @@ public:
     void Fill(const Rect& area);
     void DrawShape(const Shape& shape, const Rect& area);
     void DrawSprite(const MaskedSprite& sprite, const Rect& area);
+    /// Stretches the sprite between the edges that `border` gives in its own pixels, each of which takes
+    /// `unitsPerPixel` of the graphic's space. Edges wider than the area shrink alike to fit.
+    void DrawSlicedSprite(const MaskedSprite& sprite, const Rect& area, const Insets& border,
+                          float unitsPerPixel);
     void DrawText(const TextLayout& text);
     void DrawTextShadow(const TextLayout& text, const Shadow& shadow);
 
