@@ -4,8 +4,10 @@
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/ClipMask.h"
+#include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Image.h"
-#include "engine/graphics/Label.h"
+#include "engine/graphics/ImmediateBoxes.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Scrollbar.h"
@@ -18,6 +20,12 @@ constexpr Color Ink = Color::Hex(0x22302A);
 constexpr Color Felt = Color::Hex(0x1F6B4A);
 constexpr Color Gold = Color::Hex(0xF2B632);
 constexpr float RowHeight = 100;
+constexpr float ProgressHeight = 24;
+constexpr float ProgressShare = 0.6F;
+constexpr const char* TermsText =
+    "Read the <link=rules><u>rules</u></link> and the "
+    "<link=terms><color=#1F6B4A><b>terms</b></color></link>, "
+    "then <i>play</i> <size=+8>well</size>. <blink>Tags</blink> that nobody knows stay.";
 
 constexpr LineSettings Filling(float padding, float spacing) {
     return {.Padding = Insets::All(padding),
@@ -113,7 +121,44 @@ ScrollView& AddList(SceneObject& parent) {
     return view;
 }
 
+Image& AddProgress(SceneObject& parent) {
+    SceneObject& track = AddBox(parent, "Progress", ProgressHeight, Ink.WithAlpha(0.2F));
+    SceneObject& bar = track.AddChild("Bar");
+    bar.Stretch();
+    auto& fill = bar.Add<Image>(Gold);
+    fill.SetFillAmount(ProgressShare);
+    return fill;
+}
+
+Label& AddTerms(SceneObject& parent) {
+    SceneObject& box = AddBox(parent, "Terms", 2 * RowHeight);
+    SceneObject& text = box.AddChild("Text");
+    text.Stretch(Insets::All(20));
+    auto& label = text.Add<Label>(TermsText, TextStyle{.FontSize = 40, .Rich = true}, Ink);
+    label.SetWrap(true);
+    label.SetAutoSize(24, 40);
+    label.SetAlignment(Anchor::TopLeft);
+    label.SetTouchable(true);
+    return label;
+}
+
+/// A box drawn afresh in every frame over everything else, as a debugging aid would be.
+class Badge : public Component {
+    void Update() override {
+        ImmediateBoxes::Draw({.Area = {Screen::Size().x - 260.0F, 20, 240, 60},
+                              .Fill = Ink.WithAlpha(0.8F),
+                              .Text = "Gallery",
+                              .FontSize = 36});
+    }
+};
+
 }  // namespace
+
+void LinkCatcher::OnPointerClick(const PointerEvent& event) {
+    if (const auto link = Object().Get<Label>()->LinkAt(ScreenToLocal(Object(), event.Position))) {
+        Clicked.push_back(*link);
+    }
+}
 
 WidgetGallery::WidgetGallery() {
     BuildWhole([this] {
@@ -121,6 +166,8 @@ WidgetGallery::WidgetGallery() {
         Page->Stretch();
         Page->Add<Image>(Felt);
         Page->Add<ColumnLayout>(Filling(40, 30));
+        Group = Page->Add<CanvasGroup>();
+        Page->Add<Badge>();
 
         SceneObject& buttons = Page->AddChild("Buttons");
         buttons.Add<RowLayout>(Filling(0, 20));
@@ -132,6 +179,9 @@ WidgetGallery::WidgetGallery() {
         Message = AddField(*Page, "Message", 220, LineMode::Multiple);
         Choice = AddDropdown(*Page);
         List = AddList(*Page);
+        AddProgress(*Page);
+        Terms = AddTerms(*Page);
+        Links = Terms->Object().Add<LinkCatcher>();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/backend/Offscreen.h"
 #include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Graphic.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/tween/Tween.h"
@@ -51,7 +52,7 @@ TEST_F(WidgetsTest, AButtonShowsItsStateAndClicksOnlyWhenItMay) {
     EXPECT_EQ(settledTint(), play.Tints().Disabled);
 
     play.SetInteractable(true);
-    auto& group = Gallery.Page->Add<CanvasGroup>();
+    CanvasGroup& group = *Gallery.Group;
     group.SetInteractable(false);
     User.TapText("Play");
     EXPECT_EQ(clicks, 0);
@@ -200,6 +201,19 @@ TEST_F(WidgetsTest, AListFollowsTheWheelAndItsScrollbar) {
     Advance(1);
     EXPECT_FALSE(Ui::Sees("Scrollbar"));
     EXPECT_EQ(Gallery.List->Content().AnchoredPosition(), Vec2(0));
+}
+
+TEST_F(WidgetsTest, ALinkAnswersATapOnItsOwnWordsAlone) {
+    const Label& terms = *Gallery.Terms;
+    const auto middleOf = [&terms](std::string_view text) {
+        const std::size_t index = terms.Text().find(text);
+        const Vec2 between = (terms.CaretAt(index).Center() + terms.CaretAt(index + 1).Center()) / 2.0F;
+        return LocalToScreen(terms.Object(), between);
+    };
+    for (const char* text : {"ules</u>", "Read", "terms</b>", "<blink>", "Tags"}) {
+        User.Tap(middleOf(text));
+    }
+    EXPECT_THAT(Gallery.Links->Clicked, ElementsAre("rules", "terms"));
 }
 
 TEST_F(WidgetsTest, APressIsSeenInWindowsOfAnySize) {
