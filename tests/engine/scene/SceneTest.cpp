@@ -1,5 +1,8 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/Wait.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
+#include "engine/input/Handlers.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -13,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Calls = std::vector<std::string>;
 
-class Probe : public Component {
+class Probe : public Component, public IPressHandler {
 public:
     explicit Probe(Calls& calls) : _calls(calls) {}
 
@@ -31,6 +34,7 @@ private:
     void OnFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
     void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnQuit() override { Note(Application::ExitToken().IsCancelled() ? "quit too late" : "quit"); }
+    void OnPointerDown(const PointerEvent& /*event*/) override { Note("down"); }
 
     void Update() override {
         Note("update");
@@ -69,13 +73,16 @@ TEST_F(SceneTest, AFrameRunsItsStagesInOrderAndTheLaunchsFocusComesLast) {
     NoteNextFrame();
     MainThread::Post(Note("posted"));
     Make("a").Object().DestroyAtFrameEnd();
-    Make("b");
+    SceneObject& b = Make("b", &Canvas::Create("Canvas").Object()).Object();
+    b.Stretch();
+    b.Add<Image>();
+    InputFeed::PointerDown({10, 10});
     EXPECT_THAT(Take(), ElementsAre("a create", "a enable", "b create", "b enable"));
 
     RunFrames();
     EXPECT_THAT(Take(),
-                ElementsAre("posted", "a start", "b start", "a update", "b update", "routine", "timer",
-                            "a late", "b late", "post-late", "a disable", "a destroy", "b focus"));
+                ElementsAre("b down", "posted", "a start", "b start", "a update", "b update", "routine",
+                            "timer", "a late", "b late", "post-late", "a disable", "a destroy", "b focus"));
 }
 
 TEST_F(SceneTest, LoadPhasesSurroundTheFirstScene) {
