@@ -14,6 +14,20 @@ struct RunningPhone {
     std::unique_ptr<Phone> Instance;
 };
 
+/// Looks at every folder before it makes any, so that a launch which cannot have them all changes nothing.
+void MakeFolders(std::initializer_list<std::filesystem::path> folders) {
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code ignored;
+        if (exists(folder, ignored) && !is_directory(folder, ignored)) {
+            throw std::filesystem::filesystem_error("cannot create directories", folder,
+                                                    std::make_error_code(std::errc::not_a_directory));
+        }
+    }
+    for (const std::filesystem::path& folder : folders) {
+        create_directories(folder);
+    }
+}
+
 }  // namespace
 
 void PhoneSettings::ApplyTo(EngineSettings& engine) const {
@@ -40,8 +54,7 @@ Phone& Phone::Start(PhoneSettings settings) {
     AddStandIns(*phone);
 
     // Only now is the whole profile known to be sound, and so only now is anything written.
-    create_directories(Application::Info().DataFolder);
-    create_directories(Application::Info().CacheFolder);
+    MakeFolders({Application::Info().DataFolder, Application::Info().CacheFolder, phone->Folder()});
     KeepDeviceId(phone->Folder(), Application::Info().DeviceId);
     return *phone;
 }

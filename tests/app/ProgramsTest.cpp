@@ -75,6 +75,14 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
 
     Environment["XDG_DATA_HOME"] = Write("a-file", "");
     ExpectRefusal(Start(Driver), "cannot be written");
+
+    Environment["XDG_DATA_HOME"] = Home.Path() / "blocked";
+    for (const char* place : {"files", "cache", "device"}) {
+        const std::string blocker = Write(fmt::format("blocked/zezavedi/{}", place), "");
+        ExpectRefusal(Start(Driver), blocker);
+        EXPECT_EQ(std::distance(fs::directory_iterator(Home.Path() / "blocked/zezavedi"), {}), 1) << place;
+        fs::remove(blocker);
+    }
 }
 
 TEST_F(Programs, AnInstallationThatLacksAnAssetIsRefused) {
