@@ -3,6 +3,8 @@
 
 #include "engine/backend/Sdl.h"
 #include "engine/backend/Window.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Audio.h"
 #include "engine/runtime/FrameLoop.h"
@@ -83,6 +85,26 @@ TEST_F(WindowTest, TheMouseArrivesInScreenPixelsAndEscapeAsTheBackKey) {
         Application::Quit();
     };
     RunWindow({act, check});
+}
+
+TEST_F(WindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
+    SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+    backdrop.Stretch();
+    Image& image = backdrop.Add<Image>();
+    Window window("Test", {270, 480});
+    window.Attach(*TheEngine);
+    const auto drawnIn = [&window](int frames) {
+        const std::int64_t before = window.FramesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            EXPECT_TRUE(window.RunFrame());
+        }
+        return window.FramesDrawn() - before;
+    };
+    EXPECT_GT(drawnIn(3), 0);
+    EXPECT_EQ(drawnIn(10), 0);
+    image.SetColor(Color::Black());
+    EXPECT_EQ(drawnIn(10), 1);
+    window.Close();
 }
 
 TEST_F(WindowTest, TheSoundDeviceOpensOnlyToPlayAndItsAbsenceIsNoError) {
