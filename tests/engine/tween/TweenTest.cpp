@@ -1,4 +1,6 @@
 #include "engine/async/Wait.h"
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
@@ -43,6 +45,28 @@ TEST_F(TweenTest, ARotationTakesTheShorterWayAndAPingPongComesBack) {
     Advance(0.25);
     EXPECT_EQ(object.LocalRotation(), 270);
     EXPECT_EQ(object.LocalScale().x, 1);
+}
+
+TEST_F(TweenTest, EachKindEndsOnItsTargetAndAnUnscaledOneIgnoresTheTimeScale) {
+    SceneObject& object = SceneObject::Create("panel");
+    Image& image = object.Add<Image>();
+    CanvasGroup& group = object.Add<CanvasGroup>();
+    Tweens::MoveAnchored(object, {30, 40}, 1).Eased(Ease::OutBack);
+    Tweens::Resize(object, {50, 60}, 1).Eased(Ease::InOutCubic);
+    Tweens::Tint(image, Color::Black(), 1).Eased(Ease::OutQuart);
+    Tweens::Fade(group, 0.25F, 1).Eased(Ease::InBack);
+    float unscaled = 0;
+    Tweens::Value(Scope, 0, 1, 1, [&unscaled](float now) { unscaled = now; }).Unscaled();
+
+    Time::SetScale(0.5F);
+    Advance(1);
+    EXPECT_EQ(unscaled, 1);
+    EXPECT_NE(object.AnchoredPosition(), Vec2(30, 40));
+    Advance(1);
+    EXPECT_EQ(object.AnchoredPosition(), Vec2(30, 40));
+    EXPECT_EQ(object.SizeDelta(), Vec2(50, 60));
+    EXPECT_EQ(image.GetColor(), Color::Black());
+    EXPECT_EQ(group.Alpha(), 0.25F);
 }
 
 TEST_F(TweenTest, CancellingReachesWhatItNamesAndNothingElse) {
