@@ -4,15 +4,16 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
-#include <SDL2/SDL_ttf.h>
 #include <fmt/core.h>
 
 #include "engine/backend/Sdl.h"
+#include "engine/backend/SdlLibraries.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/text/Utf8.h"
 
@@ -51,23 +52,27 @@ std::optional<std::filesystem::path> Locate(const char* file) {
 }
 
 class Font {
+    struct CloseFont {
+        void operator()(TTF_Font* font) const { Typesetter().CloseFont(font); }
+    };
+
 public:
     explicit Font(const char* file) {
         if (const auto path = Locate(file)) {
-            _font.reset(TTF_OpenFont(path->c_str(), 1));
+            _font.reset(Typesetter().OpenFont(path->c_str(), 1));
         }
         if (_font) {
-            TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
+            Typesetter().SetFontHinting(_font.get(), TTF_HINTING_NONE);
         }
     }
 
     bool IsOpen() const { return _font != nullptr; }
-    bool Has(char32_t code) const { return IsOpen() && TTF_GlyphIsProvided32(_font.get(), code) != 0; }
+    bool Has(char32_t code) const { return IsOpen() && Typesetter().GlyphIsProvided(_font.get(), code) != 0; }
 
     TTF_Font* At(float pixelSize, unsigned widening = 1) {
         const std::pair size(static_cast<int>(std::lround(pixelSize * PointsPerPixel)), widening);
         if (std::exchange(_size, size) != size) {
-            TTF_SetFontSizeDPI(_font.get(), size.first, DotsPerInch * widening, DotsPerInch);
+            Typesetter().SetFontSizeDpi(_font.get(), size.first, DotsPerInch * widening, DotsPerInch);
         }
         return _font.get();
     }
@@ -84,11 +89,11 @@ public:
 private:
     float PixelWidthOf(const std::string& text) {
         int width = 0;
-        TTF_SizeUTF8(At(MeasuringPixels), text.c_str(), &width, nullptr);
+        Typesetter().SizeUtf8(At(MeasuringPixels), text.c_str(), &width, nullptr);
         return static_cast<float>(width);
     }
 
-    SdlPointer<TTF_Font, TTF_CloseFont> _font;
+    std::unique_ptr<TTF_Font, CloseFont> _font;
     std::pair<int, unsigned> _size;
 };
 
@@ -100,12 +105,12 @@ public:
         float Advance = 0;
     };
 
-    Library() { TTF_Init(); }
+    Library() { Typesetter().Init(); }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
     ~Library() {
         _fonts = {};
-        TTF_Quit();
+        Typesetter().Quit();
     }
 
     const Character& Find(char32_t code, Typeface face) {
@@ -193,12 +198,13 @@ Glyph Rasterize(char32_t code, Typeface face, float pixelSize) {
     TTF_Font* font = character.Source->At(pixelSize, widening);
     glm::ivec2 low{};
     glm::ivec2 high{};
-    const SdlSurface line(TTF_RenderGlyph32_Blended(font, character.Code, {255, 255, 255, 255}));
-    if (!line || TTF_GlyphMetrics32(font, character.Code, &low.x, &high.x, &low.y, &high.y, nullptr) != 0) {
+    const SdlSurface line(Typesetter().RenderGlyph(font, character.Code, {255, 255, 255, 255}));
+    if (!line ||
+        Typesetter().GlyphMetrics(font, character.Code, &low.x, &high.x, &low.y, &high.y, nullptr) != 0) {
         return {};
     }
     // The surface holds a whole line, moved as far as ink would have stuck out at the left or the top.
-    const glm::ivec2 origin(std::max(0, -low.x), std::max(TTF_FontAscent(font), high.y));
+    const glm::ivec2 origin(std::max(0, -low.x), std::max(Typesetter().FontAscent(font), high.y));
     low -= glm::ivec2(widening + 1, 1);
     high += glm::ivec2(widening + 1, 1);
 

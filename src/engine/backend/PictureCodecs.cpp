@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include <SDL2/SDL_image.h>
 #include <fmt/core.h>
 
 #include "engine/backend/Sdl.h"
+#include "engine/backend/SdlLibraries.h"
 
 namespace zezavedi::PictureCodecs {
 namespace {
@@ -30,17 +30,18 @@ std::optional<Texture> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_R
 
 std::optional<Texture> DecodePng(std::string_view bytes) {
     // The decoder would complain of anything else on standard error.
-    return Decode(bytes,
-                  [](SDL_RWops* stream) { return IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : nullptr; });
+    return Decode(bytes, [](SDL_RWops* stream) {
+        return Pictures().IsPng(stream) ? Pictures().LoadPng(stream) : nullptr;
+    });
 }
 
 std::optional<Texture> DecodeSvg(std::string_view text) {
-    return Decode(text, IMG_LoadSVG_RW);
+    return Decode(text, Pictures().LoadSvg);
 }
 
 void WritePng(const Texture& texture, const std::filesystem::path& file) {
     const SdlSurface surface = SurfaceOver(texture.Bytes().data(), texture.Width(), texture.Height());
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    if (!surface || Pictures().SavePng(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
     }
 }

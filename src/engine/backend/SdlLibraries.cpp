@@ -1,0 +1,70 @@
+#include "engine/backend/SdlLibraries.h"
+
+#include <stdexcept>
+
+#include <dlfcn.h>
+
+namespace zezavedi {
+namespace {
+
+void* Require(void* found) {
+    if (!found) {
+        throw std::runtime_error(dlerror());
+    }
+    return found;
+}
+
+/// Binds functions of a library, which is never unloaded: what it made may outlive any owner of it.
+class Binder {
+public:
+    explicit Binder(const char* file) : _library(Require(dlopen(file, RTLD_LAZY))) {}
+
+    template <class Function>
+    void operator()(Function& function, const char* name) const {
+        function = reinterpret_cast<Function>(Require(dlsym(_library, name)));
+    }
+
+private:
+    void* _library;
+};
+
+PictureLibrary LoadPictures() {
+    const Binder bind("libSDL2_image-2.0.so.0");
+    PictureLibrary pictures{};
+    bind(pictures.IsPng, "IMG_isPNG");
+    bind(pictures.LoadPng, "IMG_LoadPNG_RW");
+    bind(pictures.LoadSvg, "IMG_LoadSVG_RW");
+    bind(pictures.SavePng, "IMG_SavePNG");
+    return pictures;
+}
+
+FontLibrary LoadTypesetter() {
+    const Binder bind("libSDL2_ttf-2.0.so.0");
+    FontLibrary fonts{};
+    bind(fonts.Init, "TTF_Init");
+    bind(fonts.Quit, "TTF_Quit");
+    bind(fonts.OpenFont, "TTF_OpenFont");
+    bind(fonts.CloseFont, "TTF_CloseFont");
+    bind(fonts.SetFontHinting, "TTF_SetFontHinting");
+    bind(fonts.SetFontSizeDpi, "TTF_SetFontSizeDPI");
+    bind(fonts.GlyphIsProvided, "TTF_GlyphIsProvided32");
+    bind(fonts.GlyphMetrics, "TTF_GlyphMetrics32");
+    bind(fonts.FontAscent, "TTF_FontAscent");
+    bind(fonts.SizeUtf8, "TTF_SizeUTF8");
+    bind(fonts.RenderGlyph, "TTF_RenderGlyph32_Blended");
+    return fonts;
+}
+
+}  // namespace
+
+const PictureLibrary& Pictures() {
+    static const PictureLibrary Loaded = LoadPictures();
+    return Loaded;
+}
+
+const FontLibrary& Typesetter() {
+    static const FontLibrary Loaded = LoadTypesetter();
+    return Loaded;
+}
+
+}  // namespace zezavedi

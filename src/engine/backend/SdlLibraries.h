@@ -1,0 +1,37 @@
+// The functions of SDL's picture and font libraries, which are loaded at their first use. Between them they
+// bring some twenty libraries, and the first frame needs none of them: linking to them would make every
+// launch wait for the loader. Only the sources of this folder include it.
+#pragma once
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+namespace zezavedi {
+
+struct PictureLibrary {
+    decltype(&IMG_isPNG) IsPng;
+    decltype(&IMG_LoadPNG_RW) LoadPng;
+    decltype(&IMG_LoadSVG_RW) LoadSvg;
+    decltype(&IMG_SavePNG) SavePng;
+};
+
+struct FontLibrary {
+    decltype(&TTF_Init) Init;
+    decltype(&TTF_Quit) Quit;
+    decltype(&TTF_OpenFont) OpenFont;
+    decltype(&TTF_CloseFont) CloseFont;
+    decltype(&TTF_SetFontHinting) SetFontHinting;
+    decltype(&TTF_SetFontSizeDPI) SetFontSizeDpi;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided;
+    decltype(&TTF_GlyphMetrics32) GlyphMetrics;
+    decltype(&TTF_FontAscent) FontAscent;
+    decltype(&TTF_SizeUTF8) SizeUtf8;
+    decltype(&TTF_RenderGlyph32_Blended) RenderGlyph;
+};
+
+/// Safe from any thread. Both throw `std::runtime_error`, naming what is missing, when the library is not
+/// installed.
+const PictureLibrary& Pictures();
+const FontLibrary& Typesetter();
+
+}  // namespace zezavedi
