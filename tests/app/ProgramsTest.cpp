@@ -109,8 +109,10 @@ TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {
 }
 
 TEST_F(Programs, ABrokenDictionaryIsOnlyLogged) {
+    // A dictionary is read when its language is first needed: here at once, for a German player.
     Write("texts/localization/de.json", "{");
-    Process driver = Start(Driver, {"--assets", Home.Path() / "texts"});
+    Process driver = Start(Driver, {"--assets", Home.Path() / "texts", "--device",
+                                    Write("german.json", R"({"language": "de"})")});
     EXPECT_THAT(Ask(driver, "advance 0.1"), HasSubstr(R"("ok":true)"));
     EXPECT_THAT(driver.Errors(), HasSubstr("localization/de.json"));
 }

@@ -36,12 +36,12 @@ TEST_F(ShippedDictionariesTest, EnglishHasEveryKeyOfTheGameAndNoUnresolvedRefere
 
 TEST_F(ShippedDictionariesTest, AllTranslationsCoverTheSameKeysWithThePlaceholdersAndTagsOfEnglish) {
     const LocalizationSettings settings = LocalizationSettings::Load();
-    ASSERT_EQ(settings.additionalLanguageDictionary.size() + 1, settings.supportedLanguages.size());
-    for (const LocalizationDictionary& dictionary : settings.additionalLanguageDictionary) {
+    const auto& translations = settings.AdditionalLanguageDictionaries();
+    ASSERT_EQ(translations.size() + 1, settings.supportedLanguages.size());
+    for (const LocalizationDictionary& dictionary : translations) {
         SCOPED_TRACE(EnumName(dictionary.language));
         EXPECT_TRUE(settings.IsLanguageSupported(dictionary.language));
-        EXPECT_THAT(KeysOf(dictionary),
-                    testing::ContainerEq(KeysOf(settings.additionalLanguageDictionary.front())));
+        EXPECT_THAT(KeysOf(dictionary), testing::ContainerEq(KeysOf(translations.front())));
         for (const auto& [key, text] : dictionary.GetData()) {
             const std::string* english = settings.englishLanguageDictionary.TryGetValue(key);
             ASSERT_NE(english, nullptr) << key;

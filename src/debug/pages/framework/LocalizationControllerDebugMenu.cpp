@@ -16,7 +16,7 @@ namespace {
 std::vector<Language> IndexLanguages() {
     std::vector languages{Language::English};
     if (const LocalizationSettings* settings = LocalizationController::Settings()) {
-        for (const LocalizationDictionary& dictionary : settings->additionalLanguageDictionary) {
+        for (const LocalizationDictionary& dictionary : settings->AdditionalLanguageDictionaries()) {
             languages.push_back(dictionary.language);
         }
     }
