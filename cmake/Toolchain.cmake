@@ -17,7 +17,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
-# A library whose functions nothing names, as is the case with libcurl, is not loaded at launch.
+# A library whose functions nothing names, as is the case with libcurl and with SDL's picture and font
+# libraries, is not loaded at launch.
 add_link_options(LINKER:--as-needed)
 
 if(ZEZAVEDI_SANITIZERS)
