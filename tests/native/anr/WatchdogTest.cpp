@@ -33,12 +33,17 @@ protected:
         return Calls.Count(receiver, call) >= count;
     }
 
+    /// The watcher names itself once it runs, which on a busy machine can be a while after it starts.
     static int WatcherThread() {
-        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-            if (Files::Read(task.path() / "comm") == "Quit Watcher\n") {
-                return std::stoi(task.path().filename());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+                if (Files::Read(task.path() / "comm") == "Quit Watcher\n") {
+                    return std::stoi(task.path().filename());
+                }
             }
-        }
+            std::this_thread::yield();
+        } while (std::chrono::steady_clock::now() < deadline);
         return 0;
     }
 
