@@ -1,35 +1,12 @@
 #include "engine/backend/SdlLibraries.h"
 
-#include <stdexcept>
-
-#include <dlfcn.h>
+#include "engine/platform/SharedLibrary.h"
 
 namespace zezavedi {
 namespace {
 
-void* Require(void* found) {
-    if (!found) {
-        throw std::runtime_error(dlerror());
-    }
-    return found;
-}
-
-/// Binds functions of a library, which is never unloaded: what it made may outlive any owner of it.
-class Binder {
-public:
-    explicit Binder(const char* file) : _library(Require(dlopen(file, RTLD_LAZY))) {}
-
-    template <class Function>
-    void operator()(Function& function, const char* name) const {
-        function = reinterpret_cast<Function>(Require(dlsym(_library, name)));
-    }
-
-private:
-    void* _library;
-};
-
 PictureLibrary LoadPictures() {
-    const Binder bind("libSDL2_image-2.0.so.0");
+    const SharedLibrary bind("libSDL2_image-2.0.so.0");
     PictureLibrary pictures{};
     bind(pictures.IsPng, "IMG_isPNG");
     bind(pictures.LoadPng, "IMG_LoadPNG_RW");
@@ -39,7 +16,7 @@ PictureLibrary LoadPictures() {
 }
 
 FontLibrary LoadTypesetter() {
-    const Binder bind("libSDL2_ttf-2.0.so.0");
+    const SharedLibrary bind("libSDL2_ttf-2.0.so.0");
     FontLibrary fonts{};
     bind(fonts.Init, "TTF_Init");
     bind(fonts.Quit, "TTF_Quit");

@@ -1,29 +1,17 @@
 #include "engine/net/Curl.h"
 
-#include <dlfcn.h>
+#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/net/Network.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace zezavedi {
 namespace {
 
 constexpr const char* LibraryFile = "libcurl.so.4";
 
-void* Require(void* found) {
-    if (!found) {
-        Log::Error("The network cannot be used: {}", dlerror());
-        throw NetworkError(NetworkFault::Connection);
-    }
-    return found;
-}
-
-CurlLibrary Load() {
-    // It is never unloaded: a name look-up that was left behind may still be running in it.
-    void* library = Require(dlopen(LibraryFile, RTLD_LAZY));
-    const auto bind = [library]<class Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(Require(dlsym(library, name)));
-    };
+CurlLibrary Bind(const SharedLibrary& bind) {
     CurlLibrary curl{};
     bind(curl.EasyInit, "curl_easy_init");
     bind(curl.EasySetOption, "curl_easy_setopt");
@@ -40,6 +28,15 @@ CurlLibrary Load() {
     bind(curl.MultiReadInfo, "curl_multi_info_read");
     bind(curl.MultiCleanup, "curl_multi_cleanup");
     return curl;
+}
+
+CurlLibrary Load() {
+    try {
+        return Bind(SharedLibrary(LibraryFile));
+    } catch (const std::runtime_error& error) {
+        Log::Error("The network cannot be used: {}", error.what());
+        throw NetworkError(NetworkFault::Connection);
+    }
 }
 
 }  // namespace
