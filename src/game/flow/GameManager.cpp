@@ -21,8 +21,6 @@ namespace zezavedi::game {
 void GameManager::AwakeAll() {
     GameState state = GameState::LoadGameState();
     state.score_max = ScoreLimit::Instance()->maxMatchScore;
-    // Every turn reaches the disk, and must bring the player back here after a crash.
-    state.onMenuScreen = false;
 
     TurnController& turns = *All.turnController;
     turns.SetupManager(All);

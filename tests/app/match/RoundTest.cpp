@@ -328,7 +328,7 @@ TEST_F(RoundTest, ATileStillOnItsWayWhenTheNextRoundStartsHoldsNothingUp) {
     EXPECT_THAT(Untagged(Round().board), ElementsAre(IdOf({1, 2}), IdOf({2, 3})));
 }
 
-TEST_F(RoundTest, LeavingKeepsTheLastTurnAndTheNextLaunchStaysInTheMenu) {
+TEST_F(RoundTest, LeavingKeepsTheLastTurnAndLaunchesStayInTheMenuUntilAPauseInPlay) {
     const Position position{.Opening = {3, 5}, .Human = {{2, 5}, {6, 6}}, .Computer = {{2, 3}, {0, 0}}};
     Begin(position);
     AwaitHumanTurn();
@@ -344,8 +344,14 @@ TEST_F(RoundTest, LeavingKeepsTheLastTurnAndTheNextLaunchStaysInTheMenu) {
     AwaitHumanTurn();
     PlayAt({2, 5}, {3, 5});
     Advance(0.5);
+    KillAndRelaunch();
+    ReachMenu();
+
+    Open(DRAW);
+    EXPECT_EQ(TilesOnTable(), 2);
+    TheEngine->EnterBackground();
     CrashAndResume();
-    EXPECT_EQ(TilesOnTable(), 2) << "a match that was taken up again reopens by itself";
+    EXPECT_EQ(TilesOnTable(), 2) << "a match that was paused in play reopens by itself";
 }
 
 TEST_F(RoundTest, AFourSeatMatchDealsFiveTilesToEachSeat) {
