@@ -340,7 +340,7 @@ bool TurnControllerVessra::CheckWinnerByScore() {
     }
     SetGameOver();
     Game::CurrentState().lastWinner = CurrentPlayerIndex();
-    HandOf(HumanSeat).DestroyAllButtons();
+    // The human's tiles stay in sight under the result, disabled.
     HandOf(ComputerSeat).DestroyAllButtons();
     All().game->FinishRound(PlayersHands(), false);
     return true;

@@ -190,9 +190,14 @@ TEST_F(RoundTest, ReachingTheTargetInPlayEndsTheMatchWithoutACount) {
     AwaitHumanTurn();
     PlayAt({2, 5}, {3, 5});
     ASSERT_TRUE(AdvanceUntil([] { return Ui::SeesText("+5"); }));
+    const Vec2 left = InHand({6, 6});
     AwaitResult();
 
     EXPECT_TRUE(All().finalGameScreen->IsActive());
+    EXPECT_THAT(HandOf(HumanSeat), ElementsAre(Pips{6, 6}));
+    EXPECT_EQ(InHand({6, 6}), left);
+    EXPECT_FALSE(ButtonOf({6, 6}).AcceptsInput());
+    EXPECT_THAT(HandOf(ComputerSeat), IsEmpty());
     EXPECT_THAT(SavedScores(), ElementsAre(100, 0));
     EXPECT_EQ(Ui::Find("t_score_one").Text, "95");
     EXPECT_EQ(Preferences::GetInt("current_straight_ia"), 1);
