@@ -150,10 +150,10 @@ TileVessra::TileVessra(int id, Graphic& flash) : Tile(id), _renderAnimation(flas
 
 void TileVessra::DoScoreAnimation(int seat) {
     const Color color = seat == HumanSeat ? LayoutVessra::blue_Vessra : LayoutVessra::red_Vessra;
-    _renderAnimation->SetColor(color);
-    Tweens::Scale(_renderAnimation->Object(), 1, FlashSeconds).Eased(Ease::OutBack).Then([this] {
-        HideFlash();
-    });
+    _renderAnimation->SetColor(color.WithAlpha(0));
+    // Both end in the same frame, and the one that hides the flash must come last.
+    Tweens::Scale(_renderAnimation->Object(), 1, FlashSeconds).Eased(Ease::OutBack);
+    Tweens::Fade(*_renderAnimation, 1, FlashSeconds).Eased(Ease::OutBack).Then([this] { HideFlash(); });
 }
 
 void TileVessra::HideFlash() {

@@ -2,6 +2,7 @@
 #include "contracts/Services.h"
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "core/bus/IMediator.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Screen.h"
 #include "game/board/Tail.h"
@@ -16,6 +17,7 @@
 #include "game/save/Statistics.h"
 #include "shell/results/FinalGameScreen.h"
 #include "shell/results/FinalMatchScreen.h"
+#include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::test {
 namespace {
@@ -179,6 +181,27 @@ TEST_F(RoundTest, PointsAreShownAfterTheFlashAndCountedAsTheTurnEnds) {
     EXPECT_EQ(Ui::Find("t_score_one").Text, "5");
     EXPECT_EQ(Ui::Find("t_board_count").Text, "5");
     EXPECT_THAT(SavedScores(), ElementsAre(5, 0));
+}
+
+TEST_F(RoundTest, TheFlashOfAScoringTileFadesInAsItGrows) {
+    Begin({.Mode = MULT_5, .Opening = {3, 5}, .Human = {{2, 5}, {6, 6}}, .Computer = {{2, 4}, {0, 0}}});
+    AwaitHumanTurn();
+    PlayAt({2, 5}, {3, 5});
+    const SceneObject& flash = *TileOf({3, 5}).Object().FindChild("Flash");
+    const Graphic& sprite = *flash.Get<SpriteRenderer>();
+    ASSERT_TRUE(AdvanceUntil([&flash] { return flash.LocalScale().x > 0; }));
+
+    EXPECT_EQ(sprite.GetColor().WithAlpha(1), LayoutVessra::blue_Vessra);
+    EXPECT_LT(sprite.Alpha(), 0.2F);
+    float brightest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_NEAR(sprite.Alpha(), flash.LocalScale().x, 1e-4F) << frame;
+        brightest = std::max(brightest, sprite.Alpha());
+        RunFrames();
+    }
+    EXPECT_GT(brightest, 1) << "it overshoots as it grows";
+    EXPECT_EQ(sprite.Alpha(), 0);
+    EXPECT_EQ(flash.LocalScale(), Vec2(0)) << "the next flash grows again";
 }
 
 TEST_F(RoundTest, ReachingTheTargetInPlayEndsTheMatchWithoutACount) {
