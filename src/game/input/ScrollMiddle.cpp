@@ -58,34 +58,34 @@ void ScrollMiddle::OnCreate() {
 
 void ScrollMiddle::Enable() {
     _scroller->Horizontal = true;
-    SetShrinks(true);
+    SetLong(true);
     OnValueChange();
 }
 
 void ScrollMiddle::Disable() {
-    SetShrinks(false);
+    SetLong(false);
     for (const Ref<SceneObject>& button : Buttons()) {
         button->SetSize(TileButtonSize);
     }
 }
 
 void ScrollMiddle::ShowLast() {
-    for (int pass = 0; _shrinks && pass < MostPasses; ++pass) {
+    for (int pass = 0; _isLong && pass < MostPasses; ++pass) {
         _scroller->SetNormalizedPosition(AxisX, 1);
         CheckLimitsPositions();
     }
 }
 
-void ScrollMiddle::SetShrinks(bool shrinks) {
-    _shrinks = shrinks;
+void ScrollMiddle::SetLong(bool isLong) {
+    _isLong = isLong;
     RowLayout& layout = *Object().Get<RowLayout>();
     LineSettings settings = layout.Settings();
-    settings.Padding.Left = settings.Padding.Right = shrinks ? EndPadding : 0;
+    settings.Padding.Left = settings.Padding.Right = isLong ? EndPadding : 0;
     layout.SetSettings(settings);
 }
 
 void ScrollMiddle::OnValueChange() {
-    for (int pass = 0; _shrinks && pass < MostPasses; ++pass) {
+    for (int pass = 0; _scroller->Horizontal && pass < MostPasses; ++pass) {
         Layout::Rebuild(Object());
         if (!CheckLimitsPositions()) {
             return;

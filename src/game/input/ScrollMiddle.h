@@ -36,14 +36,16 @@ public:
     ScrollMiddle(ScrollView& scroller, SceneObject& leftLimit);
 
     void Enable();
-    /// Gives every tile its full size again. The row can still be dragged, and springs back.
+    /// Gives every tile its full size again. The row can still be dragged, and springs back, and once it has
+    /// scrolled its tiles go on shrinking towards its edges whenever it moves.
     void Disable();
     /// Scrolls to the newest tile.
     void ShowLast();
 
 private:
     void OnCreate() override;
-    void SetShrinks(bool shrinks);
+    /// A long row is padded at its ends.
+    void SetLong(bool isLong);
     void OnValueChange();
     /// False when every tile has the size that its place calls for.
     bool CheckLimitsPositions();
@@ -51,7 +53,7 @@ private:
 
     Ref<ScrollView> _scroller;
     Ref<SceneObject> _leftLimit;
-    bool _shrinks = false;
+    bool _isLong = false;
 };
 
 }  // namespace zezavedi::game

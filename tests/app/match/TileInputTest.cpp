@@ -6,6 +6,7 @@
 #include "game/input/ButtonTile.h"
 #include "game/input/ClickerInput.h"
 #include "game/input/GraveyardScreen.h"
+#include "game/input/TileButtons.h"
 #include "game/model/TileManager.h"
 #include "shell/settings/Configurations.h"
 #include "shell/themes/LayoutVessra.h"
@@ -161,6 +162,26 @@ TEST_F(TileInputTest, ALongHandScrollsShrinksAtItsEdgesAndComesToRest) {
     Screen::TakeInvalidation();
     Advance(1);
     EXPECT_FALSE(Screen::TakeInvalidation());
+}
+
+TEST_F(TileInputTest, AHandThatWasLongStillShrinksAtItsEdgesWhenDragged) {
+    std::vector<Pips> hand(TileSet.begin(), TileSet.begin() + 9);
+    hand.push_back(FitsLeft);
+    BeginTurn(hand);
+    PlayAt(FitsLeft, Opening);
+    hand.pop_back();
+    Advance(1);
+
+    const Vec2 grip = InHand(hand[4]);
+    User.Down(grip);
+    User.Move(grip + Vec2(60, 0));
+    User.Move(grip + Vec2(200, 0));
+    float narrowest = TileButtonSize.x;
+    for (const Pips tile : hand) {
+        narrowest = std::min(narrowest, ButtonOf(tile).Object().Size().x);
+    }
+    EXPECT_NEAR(narrowest, 0.4F * TileButtonSize.x, 0.1F) << "a tile dragged beyond the edge";
+    User.Up(grip + Vec2(200, 0));
 }
 
 TEST_F(TileInputTest, TheBoneyardGivesItsFirstTileUntilOneFits) {
