@@ -33,7 +33,8 @@ ButtonTile* CPU::ChooseTileButton() {
     }
     const PlayingStyle style{PlayerConfiguration::GetGameMode(), PlayerConfiguration::GetDificulty(),
                              !PlayerConfiguration::IANotDouble()};
-    const std::optional<Move> move = ChooseMove(GetHand().ButtonPips(), _tileChecker->Line(), style);
+    const std::optional<Move> move =
+        ChooseMove(GetHand().ButtonPips(), GetHand().PiecePips(), _tileChecker->Line(), style);
     if (move && move->End) {
         _choosedFaceOut = _tileChecker->GetTail()[*move->End];
     }

@@ -50,19 +50,19 @@ struct Candidate {
     Pips Tile;
     /// What the move would score in fives.
     int Points = 0;
-    /// How often another tile of the hand would fit an end afterwards.
+    /// How often another tile that the seat holds would fit an end afterwards.
     int FollowUps = 0;
 };
 
 /// The ends change, but the tile is valued as if it were not on the table yet.
-Candidate Weigh(Tiles hand, LineOfPlay line, std::size_t tile, std::size_t end) {
+Candidate Weigh(Tiles hand, Tiles held, LineOfPlay line, std::size_t tile, std::size_t end) {
     line.Ends.push_back(FreeEndOf(hand[tile], line.Ends[end].Value));
     line.Ends.erase(line.Ends.begin() + static_cast<std::ptrdiff_t>(end));
 
     Candidate candidate{{tile, end}, hand[tile], PointsFor(line.CalcTableValue())};
-    for (std::size_t other = 0; other < hand.size(); ++other) {
+    for (const Pips other : held) {
         for (const OpenEnd& open : line.Ends) {
-            candidate.FollowUps += other != tile && hand[other].Shows(open.Value) ? 1 : 0;
+            candidate.FollowUps += other != hand[tile] && other.Shows(open.Value) ? 1 : 0;
         }
     }
     return candidate;
@@ -84,14 +84,14 @@ bool verif_tiles_hard_mult_5(const Candidate& later, const Candidate& choice) {
            (later.Points == choice.Points && verif_tiles_hard_drawblock(later, choice));
 }
 
-std::optional<Move> ChooseCandidate(Tiles hand, const LineOfPlay& line, Preference prefers) {
+std::optional<Move> ChooseCandidate(Tiles hand, Tiles held, const LineOfPlay& line, Preference prefers) {
     std::optional<Candidate> choice;
     for (std::size_t tile = 0; tile < hand.size(); ++tile) {
         for (std::size_t end = 0; end < line.Ends.size(); ++end) {
             if (!hand[tile].Shows(line.Ends[end].Value)) {
                 continue;
             }
-            if (const Candidate candidate = Weigh(hand, line, tile, end);
+            if (const Candidate candidate = Weigh(hand, held, line, tile, end);
                 !choice || prefers(candidate, *choice)) {
                 choice = candidate;
             }
@@ -108,39 +108,39 @@ std::optional<Move> ChooseEasy(Tiles hand, const LineOfPlay& line, bool prefersD
     return LastBest(hand, FitsInto(line), [=](Pips tile) { return prefersDoubles && tile.IsDouble(); });
 }
 
-std::optional<Move> NormalGameMult5(Tiles hand, const LineOfPlay& line) {
-    return ChooseCandidate(hand, line, verif_tiles_normal_mult_5);
+std::optional<Move> NormalGameMult5(Tiles hand, Tiles held, const LineOfPlay& line) {
+    return ChooseCandidate(hand, held, line, verif_tiles_normal_mult_5);
 }
 
 std::optional<Move> NormalDrawNBlock(Tiles hand, const LineOfPlay& line) {
     return LastBest(hand, FitsInto(line), WeightOf);
 }
 
-std::optional<Move> ChooseNormal(Tiles hand, const LineOfPlay& line, GameModes mode) {
-    return mode == GameModes::MULT_5 ? NormalGameMult5(hand, line) : NormalDrawNBlock(hand, line);
+std::optional<Move> ChooseNormal(Tiles hand, Tiles held, const LineOfPlay& line, GameModes mode) {
+    return mode == GameModes::MULT_5 ? NormalGameMult5(hand, held, line) : NormalDrawNBlock(hand, line);
 }
 
-std::optional<Move> HardGameMult5(Tiles hand, const LineOfPlay& line) {
-    return ChooseCandidate(hand, line, verif_tiles_hard_mult_5);
+std::optional<Move> HardGameMult5(Tiles hand, Tiles held, const LineOfPlay& line) {
+    return ChooseCandidate(hand, held, line, verif_tiles_hard_mult_5);
 }
 
-std::optional<Move> HardFocusCleanHand(Tiles hand, const LineOfPlay& line) {
-    return ChooseCandidate(hand, line, verif_tiles_hard_drawblock);
+std::optional<Move> HardFocusCleanHand(Tiles hand, Tiles held, const LineOfPlay& line) {
+    return ChooseCandidate(hand, held, line, verif_tiles_hard_drawblock);
 }
 
-std::optional<Move> ChooseHard(Tiles hand, const LineOfPlay& line, GameModes mode) {
-    return mode == GameModes::MULT_5 ? HardGameMult5(hand, line) : HardFocusCleanHand(hand, line);
+std::optional<Move> ChooseHard(Tiles hand, Tiles held, const LineOfPlay& line, GameModes mode) {
+    return mode == GameModes::MULT_5 ? HardGameMult5(hand, held, line) : HardFocusCleanHand(hand, held, line);
 }
 
 }  // namespace
 
-std::optional<Move> ChooseMove(Tiles hand, const LineOfPlay& line, const PlayingStyle& style) {
+std::optional<Move> ChooseMove(Tiles hand, Tiles held, const LineOfPlay& line, const PlayingStyle& style) {
     if (line.TilesOnTable == 0) {
         return ChooseStarterTile(hand);
     }
     switch (style.Strength) {
-        case Difficulty::Hard: return ChooseHard(hand, line, style.Mode);
-        case Difficulty::Normal: return ChooseNormal(hand, line, style.Mode);
+        case Difficulty::Hard: return ChooseHard(hand, held, line, style.Mode);
+        case Difficulty::Normal: return ChooseNormal(hand, held, line, style.Mode);
         default: return ChooseEasy(hand, line, style.PrefersDoubles);
     }
 }

@@ -24,8 +24,11 @@ struct PlayingStyle {
     bool PrefersDoubles = true;
 };
 
-/// Nothing when no tile fits.
-std::optional<Move> ChooseMove(std::span<const Pips> hand, const LineOfPlay& line, const PlayingStyle& style);
+/// `hand` holds the tiles of the seat's buttons, in their order, and the move names one of them. The
+/// follow-ups of a move are counted over `held`, the tiles as dealt and drawn, which a tester's change of a
+/// button's tile leaves as they were. Nothing when no tile fits.
+std::optional<Move> ChooseMove(std::span<const Pips> hand, std::span<const Pips> held, const LineOfPlay& line,
+                               const PlayingStyle& style);
 
 /// One level up or down, as far as there is one.
 Difficulty IncreaseDifficulty(Difficulty strength);

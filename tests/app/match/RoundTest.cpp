@@ -420,5 +420,27 @@ TEST_F(RoundTest, ATesterCanChangeTheComputersTilesAndEndTheRoundOnce) {
     EXPECT_TRUE(Ui::Sees("openDevMenuButton"));
 }
 
+TEST_F(RoundTest, TheComputerWeighsTheTilesItWasDealtAfterATesterChangesOne) {
+    LaunchGame(R"({"debugBuild": true})");
+    ReachMenu();
+    Preferences::SetInt("difficulty_ia", static_cast<int>(Difficulty::Hard));
+    const Position position{.Mode = DRAW,
+                            .Opening = {1, 2},
+                            .Human = {{3, 3}},
+                            .Computer = {{0, 1}, {2, 6}, {6, 6}},
+                            .ToMove = ComputerSeat};
+    SaveLoad::Save(position.AsSavedMatch(), DRAW);
+    Open(DRAW);
+    User.Tap("debugMenuButton");
+    RunFrames();
+    User.TapText("Piece6|6 id: 27");
+    User.Tap("debugMenuButton");
+    ASSERT_THAT(HandOf(ComputerSeat), ElementsAre(Pips{0, 1}, Pips{2, 6}, Pips{0, 0}));
+
+    // Of what it was dealt, 6|6 would follow 2|6; the 0|0 on its button would follow 0|1 instead.
+    ASSERT_TRUE(AdvanceUntil([] { return TilesOnTable() == 2; }));
+    EXPECT_THAT(Untagged(Round().board), ElementsAre(IdOf({1, 2}), IdOf({2, 6})));
+}
+
 }  // namespace
 }  // namespace zezavedi::test

@@ -21,6 +21,8 @@ TEST(Judgement, ChoosesTheTileAndTheEnd) {
         LineOfPlay Line;
         std::vector<Pips> Hand;
         std::optional<Move> Expected;
+        /// The tiles as dealt and drawn, when they are not those of the buttons.
+        std::vector<Pips> Held = {};
     } cases[] = {
         {"opens with the last tile of its commonest value",
          {DRAW, Hard},
@@ -54,10 +56,17 @@ TEST(Judgement, ChoosesTheTileAndTheEnd) {
          Ends(1, 2),
          {{2, 6}, {0, 1}, {0, 4}},
          Move{0, 1}},
+        {"hard: follow-ups of the tiles held, not of changed buttons",
+         {DRAW, Hard},
+         Ends(1, 2),
+         {{0, 1}, {2, 6}, {0, 0}},
+         Move{1, 1},
+         {{0, 1}, {2, 6}, {6, 6}}},
         {"nothing fits", {MULT_5, Hard}, Ends(1, 2), {{3, 4}}, std::nullopt},
     };
     for (const auto& turn : cases) {
-        EXPECT_EQ(ChooseMove(turn.Hand, turn.Line, turn.Style), turn.Expected) << turn.Name;
+        const std::vector<Pips>& held = turn.Held.empty() ? turn.Hand : turn.Held;
+        EXPECT_EQ(ChooseMove(turn.Hand, held, turn.Line, turn.Style), turn.Expected) << turn.Name;
     }
 }
 
