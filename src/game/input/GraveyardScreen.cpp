@@ -78,7 +78,6 @@ void GraveyardScreen::SlideIn(bool forHuman, Action onArrival) {
 
 void GraveyardScreen::Hide() {
     if (std::exchange(_showing, false)) {
-        Lock();
         // A quick draw can be over before the panel is even in place.
         Tweens::Cancel(*panelView);
         Tweens::MoveAnchored(*panelView, HiddenPosition, SlideOutSeconds).Then([this] {

@@ -207,5 +207,16 @@ TEST_F(TileInputTest, TheBoneyardGivesItsFirstTileUntilOneFits) {
     EXPECT_TRUE(ButtonOf(FitsLeft).AcceptsInput());
 }
 
+TEST_F(TileInputTest, TheBoneyardKeepsItsLockAsItSlidesAway) {
+    BeginTurn({Misfit}, {{0, 0}, FitsLeft});
+    GraveyardScreen& boneyard = *All().graveyardScreen;
+    ASSERT_TRUE(boneyard.IsShowing());
+
+    boneyard.Hide();
+    Advance(1);
+    EXPECT_FALSE(Ui::Sees("img_graveyard"));
+    EXPECT_FALSE(boneyard.IsLocked());
+}
+
 }  // namespace
 }  // namespace zezavedi::test
