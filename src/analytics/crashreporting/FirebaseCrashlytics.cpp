@@ -52,8 +52,9 @@ void FirebaseCrashlytics::FollowBus(IMediator& mediator) {
     mediator.ReadHistoryAndListen<OnApplicationFocus>(*this, [this](const OnApplicationFocus& focus) {
         _reporter.SetCustomKey(FocusKey, BoolText(focus.HasFocus));
     });
-    // The bus keeps no history of this one.
-    mediator.Listen<OnApplicationQuit>(*this, [this] { _reporter.SetCustomKey(QuitKey, BoolText(true)); });
+    // The bus keeps no history of this one, and says so in a warning at each launch.
+    mediator.ReadHistoryAndListen<OnApplicationQuit>(
+        *this, [this] { _reporter.SetCustomKey(QuitKey, BoolText(true)); });
     mediator.ReadHistoryAndListen<LogCrashlytics>(
         *this, [this](const LogCrashlytics& line) { _reporter.Log(line.Message); });
     mediator.ReadHistoryAndListen<LogException>(

@@ -58,6 +58,9 @@ TEST_F(CrashReportingTest, WhatWasSentBeforeTheSdkWasReadyIsReportedThen) {
     EXPECT_THAT(Reported(),
                 ElementsAre(R"(SetCustomKey("qv-network","ReachableViaLocalAreaNetwork"))",
                             R"(SetCustomKey("qv-focus","False"))", R"(SetCustomKey("qv-quit","True"))"));
+    // It reads the history of all six, and the bus keeps none of the quit.
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre("Type OnApplicationQuit does not implement IHistoryTracked"));
 }
 
 TEST_F(CrashReportingTest, OutsideTheUsCollectionWaitsForConsentAndFollowsIt) {
