@@ -34,6 +34,9 @@ struct ModuleInitInfo : ModuleDeclaration {
 
     std::string_view Name() const;
     int TotalInitializationTime() const;
+
+    /// Records are equal when they hold the same module, or when neither holds one yet.
+    bool operator==(const ModuleInitInfo& other) const { return Instance == other.Instance; }
 };
 
 /// Records by class and by interface, in the order added. A copy has its own keys and shares the records.
@@ -62,3 +65,11 @@ private:
 };
 
 }  // namespace zezavedi
+
+/// That of the module the record holds; 0 when it holds none.
+template <>
+struct std::hash<zezavedi::ModuleInitInfo> {
+    std::size_t operator()(const zezavedi::ModuleInitInfo& record) const {
+        return std::hash<zezavedi::ModuleInstance>()(record.Instance);
+    }
+};

@@ -29,6 +29,8 @@ public:
 
     explicit operator bool() const { return _module != nullptr; }
     bool operator==(const ModuleInstance& other) const { return _module == other._module; }
+    /// 0 when there is no module.
+    std::size_t Hash() const { return _module ? std::hash<const void*>()(_module.get()) : 0; }
 
     /// Null when there is no module, or it is no such thing.
     void* As(const TypeInfo& type) const;
@@ -45,3 +47,8 @@ private:
 };
 
 }  // namespace zezavedi
+
+template <>
+struct std::hash<zezavedi::ModuleInstance> {
+    std::size_t operator()(const zezavedi::ModuleInstance& instance) const { return instance.Hash(); }
+};

@@ -151,6 +151,26 @@ TEST_F(HollinInitializerTest, AModuleThatSharesOneInterfaceWithAnEarlierOneGetsN
     EXPECT_EQ(RecordOf<Reader>()->PostInitStatus, PostInitStatus::Waiting);
 }
 
+TEST_F(HollinInitializerTest, RecordsAreEqualAndHashAlikeByTheirModuleAlone) {
+    const ModuleInitInfo unborn;
+    ModuleInitInfo waiting{{.ConcreteType = &TypeOf<Lamp>()}};
+    waiting.Status = ModuleStatus::Waiting;
+    EXPECT_EQ(unborn, waiting);
+    EXPECT_EQ(std::hash<ModuleInitInfo>()(unborn), 0U);
+
+    StartModules({Module<Lamp>().Provides<ILamp>(), DeclareReader()});
+    ModuleInitInfo lamp = *RecordOf<Lamp>();
+    const std::size_t hash = std::hash<ModuleInitInfo>()(lamp);
+    lamp.Status = ModuleStatus::InitializationError;
+    lamp.InitOrder = 7;
+    lamp.ConcreteType = &TypeOf<Reader>();
+    EXPECT_EQ(lamp, *RecordOf<ILamp>());
+    EXPECT_EQ(std::hash<ModuleInitInfo>()(lamp), hash);
+    EXPECT_NE(hash, 0U);
+    EXPECT_NE(lamp, *RecordOf<Reader>());
+    EXPECT_NE(lamp, unborn);
+}
+
 TEST_F(HollinInitializerTest, ModulesWaitForTheirLoadPhaseAndTheConfigurationManagerForTheFirstScene) {
     LaunchModules({Module<Lamp>({.LoadType = LoadPhase::BeforeSceneLoad}),
                    Module<PlaceholderLamp>({.LoadType = LoadPhase::SubsystemRegistration}),
