@@ -33,6 +33,16 @@ protected:
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
 
+    /// A copy of the driver beside a copy of the shipped assets that lacks one of them.
+    fs::path InstallWithout(std::string_view asset) const {
+        const fs::path driver = Home.Path() / "zezavedi-driver";
+        copy_file(Driver, driver, fs::copy_options::skip_existing);
+        copy(BuildFolder() / "assets", Home.Path() / "assets",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+        remove(Home.Path() / "assets" / asset);
+        return driver;
+    }
+
     std::string Write(const std::string& name, std::string_view text) const {
         Files::WriteDurably(Home.Path() / name, text);
         return Home.Path() / name;
@@ -53,6 +63,7 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
     Write("blot/pictures/icon.svg", "<svg");
     Write("wrong/Configurations/CoreConfiguration.json", "[]");
     Write("odd/LocalizationSettings.json", R"({"supportedLanguages": ["Elvish"]})");
+    create_directories(Home.Path() / "folder/Configurations/AdsConfiguration.json");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--seed", "-1"}, "--seed"},
@@ -64,6 +75,7 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
         {{"--assets", Home.Path() / "broken"}, "Any.json is not well-formed"},
         {{"--assets", Home.Path() / "blot"}, "icon.svg is not well-formed"},
         {{"--assets", Home.Path() / "wrong"}, "CoreConfiguration"},
+        {{"--assets", Home.Path() / "folder"}, "AdsConfiguration.json cannot be read"},
         {{"--assets", Home.Path() / "odd"}, "LocalizationSettings.json, member supportedLanguages[0]"},
     };
     for (const auto& [arguments, cause] : cases) {
@@ -86,15 +98,20 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
 }
 
 TEST_F(Programs, AnInstallationThatLacksAnAssetIsRefused) {
-    const fs::path driver = Home.Path() / "zezavedi-driver";
-    copy_file(Driver, driver);
-    for (const char* asset :
-         {"Configurations/CoreConfiguration.json", "localization/en.json", "sounds/click.wav"}) {
-        copy(BuildFolder() / "assets", Home.Path() / "assets",
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
-        remove(Home.Path() / "assets" / asset);
-        ExpectRefusal(Start(driver), fmt::format("{} is missing", asset));
+    for (const char* asset : {"localization/en.json", "sounds/click.wav"}) {
+        ExpectRefusal(Start(InstallWithout(asset)), fmt::format("{} is missing", asset));
     }
+}
+
+TEST_F(Programs, WithoutTheCoreConfigurationTheGameStaysAtItsStartAndClosesCleanly) {
+    Process driver = Start(InstallWithout("Configurations/CoreConfiguration.json"));
+    EXPECT_THAT(Ask(driver, "advance 3"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(Ask(driver, "tree"), HasSubstr(R"("scene":"Start")"));
+    EXPECT_THAT(Ask(driver, "close"), HasSubstr(R"("ok":true)"));
+    EXPECT_EQ(driver.Wait(), 0);
+    const std::string errors = driver.Errors();
+    EXPECT_THAT(errors, HasSubstr("no file Configurations/CoreConfiguration.json"));
+    EXPECT_THAT(errors, HasSubstr("No configuration registered for type: CoreConfiguration\n"));
 }
 
 TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {

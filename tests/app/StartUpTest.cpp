@@ -1,9 +1,11 @@
 #include "app/GameTest.h"
 #include "app/tables/Tables.h"
+#include "contracts/engagement/IShareManager.h"
 #include "core/config/ConfigurationClass.h"
 #include "core/startup/HollinInitializer.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "shell/flow/Loader.h"
 
 namespace zezavedi::test {
 namespace {
@@ -54,6 +56,18 @@ TEST_F(StartUpTest, ABadConfigurationStopsTheLaunch) {
     EXPECT_THAT([this] { LaunchGame(); },
                 testing::ThrowsMessage<std::runtime_error>(
                     AllOf(HasSubstr("AdsConfiguration.json"), HasSubstr("FooterRefreshTimeInSeconds"))));
+}
+
+TEST_F(StartUpTest, AServiceWhoseConfigurationHasNoFileGivesWayToItsPlaceholder) {
+    RemoveAsset("Configurations/ShareConfiguration.json");
+    LaunchGame();
+
+    EXPECT_TRUE(AdvanceToScene(game::SceneNames::Menu));
+    EXPECT_EQ(HollinInitializer::ModuleInfoMap().Find(TypeOf<IShareManager>())->Name(),
+              "PlaceholderShareManager");
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                testing::Contains(AllOf(HasSubstr("ShareConfiguration"),
+                                        HasSubstr("Configurations/ShareConfiguration.json"))));
 }
 
 }  // namespace

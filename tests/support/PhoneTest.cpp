@@ -29,6 +29,15 @@ void PhoneTest::OverrideAsset(std::string_view name, std::string_view text) {
     Files::WriteDurably(_assetOverrides.Path() / name, text);
 }
 
+void PhoneTest::RemoveAsset(std::string_view name) {
+    if (!_shippedAssets) {
+        std::filesystem::copy(Settings.AssetFolders.back(), _shippedAssets.emplace().Path(),
+                              std::filesystem::copy_options::recursive);
+        Settings.AssetFolders.back() = _shippedAssets->Path();
+    }
+    EXPECT_TRUE(std::filesystem::remove(_shippedAssets->Path() / name)) << name << " is not shipped";
+}
+
 void PhoneTest::SelectProfile(std::string_view patch, std::string_view device) {
     _profile =
         device::Profile::Load(device, Settings.AssetFolders)

@@ -1,6 +1,7 @@
 // The fixture of every test that needs the simulated phone and its stand-ins.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ protected:
 
     /// Puts a file in the place of a shipped one, such as "Configurations/AdsConfig.json".
     void OverrideAsset(std::string_view name, std::string_view text);
+    /// Takes a shipped file away, as from an installation that lacks it.
+    void RemoveAsset(std::string_view name);
 
     device::Phone& ThePhone() { return *_phone; }
 
@@ -35,6 +38,8 @@ private:
     void SelectProfile(std::string_view patch, std::string_view device);
 
     TemporaryFolder _assetOverrides;
+    /// A copy of the shipped assets, made when the first one is taken away.
+    std::optional<TemporaryFolder> _shippedAssets;
     device::Section _profile;
     Ref<device::Phone> _phone;
 };

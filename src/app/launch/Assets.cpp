@@ -37,6 +37,12 @@ bool IsDictionary(std::string_view name) {
     return name.starts_with("localization/");
 }
 
+/// A configuration without its file is switched off, which the start-up reports. One that is there is
+/// checked like any other file.
+bool IsConfiguration(std::string_view name) {
+    return name.starts_with("Configurations/");
+}
+
 void CheckFormat(const fs::path& file) {
     const auto* format = std::ranges::find(Formats, file.extension().native(), &Format::Extension);
     if (format == std::end(Formats)) {
@@ -81,7 +87,7 @@ void CheckAssets(const std::vector<fs::path>& folders) {
         }
     }
     for (const std::string_view name : ShippedAssets) {
-        if (!IsDictionary(name) && !supplied.contains(name)) {
+        if (!IsDictionary(name) && !IsConfiguration(name) && !supplied.contains(name)) {
             throw std::runtime_error(fmt::format("The asset {} is missing.", name));
         }
     }

@@ -6,6 +6,7 @@
 
 #include "core/startup/GlobalTypeCache.h"
 #include "core/storage/RecordCodec.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Resources.h"
 
 namespace zezavedi {
@@ -33,7 +34,13 @@ ConfigurationManager::ConfigurationManager() {
 
 void ConfigurationManager::CheckFiles() {
     for (const ConfigurationClass& configuration : GlobalTypeCache::GetAllConfigurations()) {
-        Read(configuration, Resources::RequireText(FileOf(configuration)));
+        const std::string file = FileOf(configuration);
+        if (Resources::Find(file)) {
+            Read(configuration, Resources::RequireText(file));
+        } else {
+            Log::Warning("The configuration {} has no file {}, and counts as switched off.",
+                         configuration.Type->Name, file);
+        }
     }
 }
 

@@ -15,8 +15,8 @@ public:
     /// Reads the file of each class in the type cache; a class without a file has no asset. A file that
     /// cannot be understood throws an error that names it and the member at fault.
     ConfigurationManager();
-    /// Throws what the constructor would, and also when a class has no file: a service is switched off by
-    /// its flag, so a missing file means a damaged installation.
+    /// Throws what the constructor would, and also when a file is there but cannot be read. A class
+    /// without a file is switched off, which it logs.
     static void CheckFiles();
 
     using IConfigurationManager::Get;
