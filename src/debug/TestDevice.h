@@ -36,6 +36,6 @@ private:
     /// The main thread's latest finding, for the threads that may not ask the bus.
     mutable std::atomic<bool> _isInstallationListed = false;
 };
-ZZ_NAMED(TestDevice);
+ZZ_MODULE(TestDevice);
 
 }  // namespace zezavedi

@@ -25,6 +25,6 @@ private:
     BanEvent _onVisibilityBanAdded;
     BanEvent _onVisibilityBanRemoved;
 };
-ZZ_NAMED(AdVisibilityBanManager);
+ZZ_MODULE(AdVisibilityBanManager);
 
 }  // namespace zezavedi::ads

@@ -97,6 +97,6 @@ private:
     RewardedAd _rewarded;
     Event<AdsPermissions> _onAdsReinitialized;
 };
-ZZ_NAMED(Ads);
+ZZ_MODULE(Ads);
 
 }  // namespace zezavedi::ads

@@ -33,6 +33,6 @@ private:
     int _footerHeight;
     Event<int> _onFooterHeightChanged;
 };
-ZZ_NAMED(BannerHeightProvider);
+ZZ_MODULE(BannerHeightProvider);
 
 }  // namespace zezavedi::ads

@@ -82,6 +82,6 @@ private:
     std::string _adaptersStatus;
     std::string _testModePrefsKey;
 };
-ZZ_NAMED(MediationManager);
+ZZ_MODULE(MediationManager);
 
 }  // namespace zezavedi::ads

@@ -27,6 +27,6 @@ private:
     IMediator& _mediator;
     const MediationManager& _mediation;
 };
-ZZ_NAMED(AdsAnalytics);
+ZZ_MODULE(AdsAnalytics);
 
 }  // namespace zezavedi::ads

@@ -17,6 +17,6 @@ class AdsCrashlyticsKeysHandler : public Owner {
 public:
     AdsCrashlyticsKeysHandler(IMediator& mediator, const MediationManager& mediation);
 };
-ZZ_NAMED(AdsCrashlyticsKeysHandler);
+ZZ_MODULE(AdsCrashlyticsKeysHandler);
 
 }  // namespace zezavedi::ads

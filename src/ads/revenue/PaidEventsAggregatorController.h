@@ -32,6 +32,6 @@ private:
     ICustomEventLib& _cel;
     std::vector<std::shared_ptr<IPaidEventsAggregator>> _aggregators;
 };
-ZZ_NAMED(PaidEventsAggregatorController);
+ZZ_MODULE(PaidEventsAggregatorController);
 
 }  // namespace zezavedi::ads

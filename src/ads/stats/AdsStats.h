@@ -65,6 +65,6 @@ private:
     int _userRewardedCount = 0;
     int _userCancelledRewardedCount = 0;
 };
-ZZ_NAMED(AdsStats);
+ZZ_MODULE(AdsStats);
 
 }  // namespace zezavedi::ads

@@ -34,7 +34,7 @@ public:
         }
     }
 };
-ZZ_NAMED(AdsStatsMigrator);
+ZZ_MODULE(AdsStatsMigrator);
 
 }  // namespace
 

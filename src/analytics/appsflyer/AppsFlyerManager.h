@@ -58,6 +58,6 @@ private:
     Ref<AppsFlyerComponent> _component;
     bool _shouldLogAdRevenue = true;
 };
-ZZ_NAMED(AppsFlyerManager);
+ZZ_MODULE(AppsFlyerManager);
 
 }  // namespace zezavedi::analytics

@@ -19,6 +19,6 @@ class BreadcrumbsController : public Owner {
 public:
     explicit BreadcrumbsController(IRemoteConfig& remoteConfig);
 };
-ZZ_NAMED(BreadcrumbsController);
+ZZ_MODULE(BreadcrumbsController);
 
 }  // namespace zezavedi::analytics

@@ -13,6 +13,6 @@ public:
     /// Dependencies that are missing are logged, and the game starts all the same.
     Task<> IsModuleReady(CancellationToken token) override;
 };
-ZZ_NAMED(FirebaseCore);
+ZZ_MODULE(FirebaseCore);
 
 }  // namespace zezavedi::analytics

@@ -30,6 +30,6 @@ private:
     sdk::ICrashReporter& _reporter;
     NetworkReachability _oldNetworkReachability = NetworkReachability::NotReachable;
 };
-ZZ_NAMED(FirebaseCrashlytics);
+ZZ_MODULE(FirebaseCrashlytics);
 
 }  // namespace zezavedi::analytics

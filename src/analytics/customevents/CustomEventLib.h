@@ -67,6 +67,6 @@ private:
     CustomEventsRcData _configuration;
     bool _hadDataAtLaunch;
 };
-ZZ_NAMED(CustomEventLib);
+ZZ_MODULE(CustomEventLib);
 
 }  // namespace zezavedi::analytics

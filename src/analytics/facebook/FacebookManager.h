@@ -48,6 +48,6 @@ private:
     FacebookProvider _facebookProvider;
     bool _isReady = false;
 };
-ZZ_NAMED(FacebookManager);
+ZZ_MODULE(FacebookManager);
 
 }  // namespace zezavedi::analytics

@@ -44,6 +44,6 @@ private:
     const SampleFiltering& _sampling;
     const GroupFiltering& _groups;
 };
-ZZ_NAMED(GroupAndSampleFilter);
+ZZ_MODULE(GroupAndSampleFilter);
 
 }  // namespace zezavedi::analytics

@@ -21,6 +21,6 @@ public:
 private:
     std::vector<std::string> _ignoreGroups;
 };
-ZZ_NAMED(GroupFiltering);
+ZZ_MODULE(GroupFiltering);
 
 }  // namespace zezavedi::analytics

@@ -26,6 +26,6 @@ private:
     float _deviceSamplingThreshold;
     float _sampleRate = 1;
 };
-ZZ_NAMED(SampleFiltering);
+ZZ_MODULE(SampleFiltering);
 
 }  // namespace zezavedi::analytics

@@ -35,6 +35,6 @@ private:
     sdk::IFirebaseAnalytics& _firebase;
     std::optional<FirebaseProvider> _firebaseProvider;
 };
-ZZ_NAMED(FirebaseAnalytics);
+ZZ_MODULE(FirebaseAnalytics);
 
 }  // namespace zezavedi::analytics

@@ -30,6 +30,6 @@ private:
     Secret _token;
     std::string _id;
 };
-ZZ_NAMED(FirebaseInstallations);
+ZZ_MODULE(FirebaseInstallations);
 
 }  // namespace zezavedi::analytics

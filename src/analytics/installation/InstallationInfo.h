@@ -21,6 +21,6 @@ private:
     InfoProvider _provider;
     std::string _historyString;
 };
-ZZ_NAMED(InstallationInfo);
+ZZ_MODULE(InstallationInfo);
 
 }  // namespace zezavedi::analytics

@@ -41,6 +41,6 @@ private:
     IMediator& _mediator;
     bool _isAppsFlyerDataAcquired;
 };
-ZZ_NAMED(AppsflyerRemoteConfigMediator);
+ZZ_MODULE(AppsflyerRemoteConfigMediator);
 
 }  // namespace zezavedi::analytics

@@ -47,6 +47,6 @@ private:
     Event<> _onConfigFetched;
     RemoteConfigStatus _status = RemoteConfigStatus::Idle;
 };
-ZZ_NAMED(RemoteConfig);
+ZZ_MODULE(RemoteConfig);
 
 }  // namespace zezavedi::analytics

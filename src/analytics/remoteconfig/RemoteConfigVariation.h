@@ -26,6 +26,6 @@ private:
     /// Empty when none has been reported.
     std::string _lastVariant;
 };
-ZZ_NAMED(RemoteConfigVariation);
+ZZ_MODULE(RemoteConfigVariation);
 
 }  // namespace zezavedi::analytics

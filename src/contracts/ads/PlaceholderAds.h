@@ -57,6 +57,6 @@ private:
 
     Event<AdsPermissions> _onAdsReinitialized;
 };
-ZZ_NAMED(PlaceholderAds);
+ZZ_MODULE(PlaceholderAds);
 
 }  // namespace zezavedi

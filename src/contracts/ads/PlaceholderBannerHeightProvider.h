@@ -30,6 +30,6 @@ private:
     int _footerHeight = 0;
     Event<int> _onFooterHeightChanged;
 };
-ZZ_NAMED(PlaceholderBannerHeightProvider);
+ZZ_MODULE(PlaceholderBannerHeightProvider);
 
 }  // namespace zezavedi

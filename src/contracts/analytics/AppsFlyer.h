@@ -9,7 +9,7 @@
 namespace zezavedi {
 
 class PlaceholderAppsFlyerManager {};
-ZZ_NAMED(PlaceholderAppsFlyerManager);
+ZZ_MODULE(PlaceholderAppsFlyerManager);
 
 struct AppsFlyerConfiguration : AConfigurationScriptable {
     /// The developer key.

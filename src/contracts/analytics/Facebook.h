@@ -22,7 +22,7 @@ class PlaceholderFacebook : public IFacebookManager {
 public:
     static bool IsReady() { return true; }
 };
-ZZ_NAMED(PlaceholderFacebook);
+ZZ_MODULE(PlaceholderFacebook);
 
 /// Carries the aggregated revenue of ads.
 struct LogPurchase : IAnalyticsEvent, IHistoryTracked {

@@ -16,7 +16,7 @@ public:
 ZZ_NAMED(IFirebaseCore);
 
 class PlaceholderFirebaseCore : public IFirebaseCore {};
-ZZ_NAMED(PlaceholderFirebaseCore);
+ZZ_MODULE(PlaceholderFirebaseCore);
 
 /// A request, which Firebase analytics answers.
 struct FirebaseAnalyticsData {

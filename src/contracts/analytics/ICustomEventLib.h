@@ -47,6 +47,6 @@ public:
     std::string DataId() const override { return {}; }
     bool HadDataAtLaunch() const override { return false; }
 };
-ZZ_NAMED(PlaceholderCustomEventsLib);
+ZZ_MODULE(PlaceholderCustomEventsLib);
 
 }  // namespace zezavedi

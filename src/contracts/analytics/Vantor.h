@@ -7,7 +7,7 @@
 namespace zezavedi {
 
 class PlaceholderVantor {};
-ZZ_NAMED(PlaceholderVantor);
+ZZ_MODULE(PlaceholderVantor);
 
 enum class VantorEnvironment { Production, Staging };
 ZZ_ENUM(VantorEnvironment, Production, Staging);

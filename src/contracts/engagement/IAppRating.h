@@ -55,6 +55,6 @@ public:
 private:
     StoredData _data;
 };
-ZZ_NAMED(PlaceholderAppRating);
+ZZ_MODULE(PlaceholderAppRating);
 
 }  // namespace zezavedi

@@ -23,6 +23,6 @@ public:
     std::optional<GameEntry> NextEntry() override { return GameEntry(); }
     std::vector<GameEntry> Entries() const override { return {}; }
 };
-ZZ_NAMED(PlaceholderCrossPromo);
+ZZ_MODULE(PlaceholderCrossPromo);
 
 }  // namespace zezavedi

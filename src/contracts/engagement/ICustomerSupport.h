@@ -22,6 +22,6 @@ public:
     void OpenContactUs() override {}
     void SendAppRatingMessage(std::string) override {}
 };
-ZZ_NAMED(PlaceholderCustomerSupport);
+ZZ_MODULE(PlaceholderCustomerSupport);
 
 }  // namespace zezavedi

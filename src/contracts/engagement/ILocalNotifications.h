@@ -55,6 +55,6 @@ public:
     void ClearCustomScheduledNotifications() override {}
     void ClearCustomScheduledNotificationsWithIds(std::span<const int>) override {}
 };
-ZZ_NAMED(PlaceholderLocalNotifications);
+ZZ_MODULE(PlaceholderLocalNotifications);
 
 }  // namespace zezavedi

@@ -44,6 +44,6 @@ public:
     std::vector<std::string> AppPriorityList() const override { return {}; }
     std::optional<SharingApp> AppPriority() const override { return SharingApp::facebook; }
 };
-ZZ_NAMED(PlaceholderShareManager);
+ZZ_MODULE(PlaceholderShareManager);
 
 }  // namespace zezavedi

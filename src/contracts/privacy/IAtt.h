@@ -29,6 +29,6 @@ public:
     std::string ProviderVersion() const override { return {}; }
     bool IsAttAnswered() const override { return true; }
 };
-ZZ_NAMED(PlaceholderAtt);
+ZZ_MODULE(PlaceholderAtt);
 
 }  // namespace zezavedi

@@ -17,6 +17,6 @@ class PlaceholderDeleteAccount : public IDeleteAccount {
 public:
     void ShowPopup() override {}
 };
-ZZ_NAMED(PlaceholderDeleteAccount);
+ZZ_MODULE(PlaceholderDeleteAccount);
 
 }  // namespace zezavedi

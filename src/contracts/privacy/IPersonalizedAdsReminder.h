@@ -33,6 +33,6 @@ public:
 private:
     Event<> _onPopupShown;
 };
-ZZ_NAMED(PlaceholderPersonalizedAdsReminder);
+ZZ_MODULE(PlaceholderPersonalizedAdsReminder);
 
 }  // namespace zezavedi

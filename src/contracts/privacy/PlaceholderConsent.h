@@ -20,6 +20,6 @@ public:
 private:
     IMediator& _mediator;
 };
-ZZ_NAMED(PlaceholderConsent);
+ZZ_MODULE(PlaceholderConsent);
 
 }  // namespace zezavedi

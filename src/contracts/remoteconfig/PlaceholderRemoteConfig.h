@@ -27,6 +27,6 @@ private:
     OrderedMap<std::string, std::string> _defaults;
     Event<> _onConfigFetched;
 };
-ZZ_NAMED(PlaceholderRemoteConfig);
+ZZ_MODULE(PlaceholderRemoteConfig);
 
 }  // namespace zezavedi

@@ -22,7 +22,7 @@ public:
 private:
     IMediator& _mediator;
 };
-ZZ_NAMED(CanProceedToGameplayModule);
+ZZ_MODULE(CanProceedToGameplayModule);
 
 ModuleDeclaration DeclareCanProceedToGameplayModule() {
     return Module<CanProceedToGameplayModule, IMediator, IFirebaseCore>({.ShowInInfoDebugPage = false})

@@ -41,7 +41,7 @@ private:
 
     IMediator& _mediator;
 };
-ZZ_NAMED(StartupModule);
+ZZ_MODULE(StartupModule);
 
 ModuleDeclaration DeclareStartupModule() {
     return Module<StartupModule, IMediator>();

@@ -12,6 +12,6 @@ ZZ_RECORD(StatusBarConfiguration, (AConfigurationScriptable), (ShowStatusBar));
 
 /// Leaves the status bar as the engine set it.
 class PlaceholderStatusBar {};
-ZZ_NAMED(PlaceholderStatusBar);
+ZZ_MODULE(PlaceholderStatusBar);
 
 }  // namespace zezavedi

@@ -73,6 +73,6 @@ private:
     std::vector<Chain> _retiredChains;
     int _runningSends = 0;
 };
-ZZ_NAMED(Mediator);
+ZZ_MODULE(Mediator);
 
 }  // namespace zezavedi

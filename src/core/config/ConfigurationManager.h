@@ -33,6 +33,6 @@ private:
 
     std::vector<ConfigurationAsset> _configurationTypeMap;
 };
-ZZ_NAMED(ConfigurationManager);
+ZZ_MODULE(ConfigurationManager);
 
 }  // namespace zezavedi

@@ -32,6 +32,12 @@ concept NamedType = requires {
 template <class T>
 concept DescribedEnum = std::is_enum_v<T> && NamedType<T>;
 
+/// A class that `ZZ_MODULE` names.
+template <class T>
+concept MarkedAsModule = requires {
+    DeclaredAsModule(TypeTag<T>{});
+};
+
 /// The declared name, without namespace or enclosing type.
 template <NamedType T>
 constexpr std::string_view NameOf() {
@@ -57,6 +63,11 @@ constexpr std::string_view FullNameOf() {
         return #Type;                                                                       \
     }                                                                                       \
     static_assert(true)
+
+/// `ZZ_NAMED` for a module class, which also marks it as one: a debug page can depend only on such a class.
+#define ZZ_MODULE(Type)                                                            \
+    [[maybe_unused]] constexpr void DeclaredAsModule(::zezavedi::TypeTag<Type>) {} \
+    ZZ_NAMED(Type)
 
 /// Besides one of the other macros: the qualified name, such as "Outer.Space.Type", that is stored or logged.
 #define ZZ_FULL_NAME(Type, Text)                                                                \

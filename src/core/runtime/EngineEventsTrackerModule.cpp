@@ -48,7 +48,7 @@ struct EngineEventsTrackerModule {
         object.KeepAcrossScenes();
     }
 };
-ZZ_NAMED(EngineEventsTrackerModule);
+ZZ_MODULE(EngineEventsTrackerModule);
 
 ModuleDeclaration DeclareEngineEventsTrackerModule() {
     return Module<EngineEventsTrackerModule, IMediator>({.LoadType = LoadPhase::AfterSceneLoad});

@@ -14,6 +14,6 @@ public:
 private:
     zezavedi::ModuleMap _moduleMap;
 };
-ZZ_NAMED(InitializerModule);
+ZZ_MODULE(InitializerModule);
 
 }  // namespace zezavedi

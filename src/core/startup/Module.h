@@ -6,7 +6,7 @@
 //             .PostInit<IConsent, IAtt>(&Ads::PostInit);
 //     }
 //
-// The class, and every type named here, needs a `ZZ_NAMED`.
+// The class needs a `ZZ_MODULE`, and every other type named here a `ZZ_NAMED`.
 #pragma once
 
 #include <type_traits>

@@ -29,7 +29,7 @@ public:
             popup, [&popup](const DebugConsoleToggleEvent& request) { popup.ShowIfHidden(request.Toggle); });
     }
 };
-ZZ_NAMED(DebugConsoleModule);
+ZZ_MODULE(DebugConsoleModule);
 
 }  // namespace
 

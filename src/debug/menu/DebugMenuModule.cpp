@@ -23,7 +23,7 @@ public:
         menu.Initialize(modules, DebugPageRegistry::All());
     }
 };
-ZZ_NAMED(DebugMenuModule);
+ZZ_MODULE(DebugMenuModule);
 
 }  // namespace
 

@@ -48,7 +48,8 @@ public:
     /// The page exists only where this module does.
     template <class ModuleClass>
     DebugPage& ModuleDependency() {
-        static_assert(!std::is_abstract_v<ModuleClass>, "Name the module's class, not its interface.");
+        static_assert(MarkedAsModule<ModuleClass>,
+                      "The type ModuleClass must be marked with the Module attribute.");
         _registration.ModuleDependency = &TypeOf<ModuleClass>();
         return *this;
     }

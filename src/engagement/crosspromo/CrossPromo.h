@@ -55,6 +55,6 @@ private:
     GameEntries _entries;
     std::size_t _counter = 0;
 };
-ZZ_NAMED(CrossPromo);
+ZZ_MODULE(CrossPromo);
 
 }  // namespace zezavedi::engagement

@@ -21,6 +21,6 @@ private:
     /// By priority, the highest first. It is unsigned, so that there is room above the highest `int`.
     std::map<std::uint32_t, DistractionAction, std::greater<>> _distractions;
 };
-ZZ_NAMED(UserDistractionsModule);
+ZZ_MODULE(UserDistractionsModule);
 
 }  // namespace zezavedi::engagement

@@ -80,6 +80,6 @@ private:
     std::set<int> _countedOpenings;
     bool _hasScheduled = false;
 };
-ZZ_NAMED(LocalNotifications);
+ZZ_MODULE(LocalNotifications);
 
 }  // namespace zezavedi::engagement

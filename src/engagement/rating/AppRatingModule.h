@@ -42,6 +42,6 @@ private:
     AppRatingController _appRatingController;
     std::unique_ptr<IAppRatingPopup> _popup;
 };
-ZZ_NAMED(AppRatingModule);
+ZZ_MODULE(AppRatingModule);
 
 }  // namespace zezavedi::engagement

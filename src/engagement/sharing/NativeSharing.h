@@ -37,6 +37,6 @@ public:
 private:
     PlatformSharers _implementation;
 };
-ZZ_NAMED(NativeSharing);
+ZZ_MODULE(NativeSharing);
 
 }  // namespace zezavedi::engagement

@@ -34,6 +34,6 @@ private:
     std::unique_ptr<ISharePlatform> _sharePlatform;
     std::array<SharingApp, 2> _appPriorityList{SharingApp::whatsapp, SharingApp::facebook};
 };
-ZZ_NAMED(ShareManager);
+ZZ_MODULE(ShareManager);
 
 }  // namespace zezavedi::engagement

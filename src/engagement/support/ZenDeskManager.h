@@ -37,6 +37,6 @@ private:
     Ref<SceneObject> _loadingScreen;
     Ref<ZendeskUIVariant> _ui;
 };
-ZZ_NAMED(ZenDeskManager);
+ZZ_MODULE(ZenDeskManager);
 
 }  // namespace zezavedi::engagement

@@ -53,6 +53,6 @@ private:
     std::unique_ptr<IInAppUpdateStrategy> _strategy;
     std::unique_ptr<IPlatform> _platform;
 };
-ZZ_NAMED(InAppUpdateController);
+ZZ_MODULE(InAppUpdateController);
 
 }  // namespace zezavedi::engagement

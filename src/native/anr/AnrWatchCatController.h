@@ -40,6 +40,6 @@ private:
 
     std::optional<sdk::JavaClass> _anrWatchCatJClass;
 };
-ZZ_NAMED(AnrWatchCatController);
+ZZ_MODULE(AnrWatchCatController);
 
 }  // namespace zezavedi

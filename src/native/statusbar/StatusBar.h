@@ -12,6 +12,6 @@ public:
 
     static bool DoesTopCutoutExist();
 };
-ZZ_NAMED(StatusBar);
+ZZ_MODULE(StatusBar);
 
 }  // namespace zezavedi

@@ -49,6 +49,6 @@ private:
     Ref<SceneObject> _loadingScreen;
     bool _isSubscribedForAnalytics = false;
 };
-ZZ_NAMED(ConsentManager);
+ZZ_MODULE(ConsentManager);
 
 }  // namespace zezavedi::privacy

@@ -122,7 +122,7 @@ private:
     const DeletionEmailUtility _deletionEmailUtility{_settings};
     Ref<DeleteAccountPopup> _deleteAccountPopup;
 };
-ZZ_NAMED(DeleteAccountManager);
+ZZ_MODULE(DeleteAccountManager);
 
 }  // namespace
 

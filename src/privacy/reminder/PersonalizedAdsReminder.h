@@ -46,6 +46,6 @@ private:
     std::vector<Action> _whenInitialized;
     bool _isReady = false;
 };
-ZZ_NAMED(PersonalizedAdsReminder);
+ZZ_MODULE(PersonalizedAdsReminder);
 
 }  // namespace zezavedi::privacy

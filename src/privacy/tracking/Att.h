@@ -39,6 +39,6 @@ private:
     std::unique_ptr<IAttProvider> _attProvider;
     AttStatus _currentAttStatus = AttStatus::NotDetermined;
 };
-ZZ_NAMED(Att);
+ZZ_MODULE(Att);
 
 }  // namespace zezavedi::privacy

@@ -42,6 +42,6 @@ private:
     bool _isInitialized = false;
     VantorEnvironment _environment = VantorEnvironment::Production;
 };
-ZZ_NAMED(Vantor);
+ZZ_MODULE(Vantor);
 
 }  // namespace zezavedi::analytics

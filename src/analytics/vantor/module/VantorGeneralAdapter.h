@@ -22,6 +22,6 @@ public:
 private:
     std::function<float()> _getTotalEndGame;
 };
-ZZ_NAMED(VantorGeneralAdapter);
+ZZ_MODULE(VantorGeneralAdapter);
 
 }  // namespace zezavedi::analytics

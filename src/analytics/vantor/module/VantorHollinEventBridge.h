@@ -40,6 +40,6 @@ private:
     IAds& _ads;
     std::optional<DateTime> _lastUserEngagementTime;
 };
-ZZ_NAMED(VantorHollinEventBridge);
+ZZ_MODULE(VantorHollinEventBridge);
 
 }  // namespace zezavedi::analytics
