@@ -1,52 +1,84 @@
 // Measures the whole game beside a bare window of the same size on the same renderer, and prints one table.
-// Without a display it starts one of its own. SDL_RENDER_DRIVER chooses another renderer for both.
+// Both run on a display of its own, whose screen this program reads as the player would see it: its root is
+// black and no window manager moves or frames a window. SDL_RENDER_DRIVER chooses another renderer for both.
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "privacy/consent/ConsentProviders.h"
+#include "shell/flow/Loader.h"
 #include "support/Process.h"
+#include "window/Framebuffer.h"
 #include "window/Usage.h"
 
 namespace zezavedi {
 namespace {
 
 using test::Process;
+using test::TemporaryFolder;
 using Command = std::vector<std::string>;
+using RealClock = std::chrono::steady_clock;
 
 constexpr int Launches = 21;
+constexpr int ScreenWidth = 1920;
+constexpr int ScreenHeight = 1080;
+constexpr std::string_view Profile = R"({"country": "US", "language": "en"})";
+/// For the launches the phone's screen fits the desktop, so that the window draws it pixel for pixel, as the
+/// driver does. It has the proportions and the density of the usual one.
+constexpr int LaunchWidth = 540;
+constexpr int LaunchHeight = 960;
+constexpr std::chrono::milliseconds PollEvery{1};
+constexpr std::chrono::seconds Patience{30};
+/// Longer than the start screen takes to settle before a new player.
+constexpr int StartScreenFrames = 60;
 constexpr std::chrono::seconds TimeToMinimise{2};
 constexpr std::chrono::seconds TimeMinimised{5};
 
-/// A display, and the data of a player who has accepted the terms.
+/// The data of a player who has accepted the terms.
+void AcceptTerms(const std::filesystem::path& dataHome) {
+    Files::WriteDurably(dataHome / "zezavedi/prefs.json",
+                        Preferences::ToJson({{std::string(privacy::TermsConsentProvider::DataKey), 1}}));
+}
+
+/// The display, and a player who has accepted the terms.
 class Desktop {
 public:
     Desktop() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            _display.emplace(Command{"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten",
-                                     "tcp", "-noreset"});
-            _environment["DISPLAY"] = ':' + _display->ReadLine();
-        }
-        Files::WriteDurably(_home.Path() / "zezavedi/prefs.json",
-                            Preferences::ToJson({{std::string(privacy::TermsConsentProvider::DataKey), 1}}));
-        Files::WriteDurably(_profile, R"({"country": "US", "language": "en"})");
+        _environment["DISPLAY"] = ':' + _display.ReadLine();
+        _screen.emplace(_screenFolder.Path() / "Xvfb_screen0");
+        AcceptTerms(_home.Path());
+        Files::WriteDurably(_profile, Profile);
+        Files::WriteDurably(
+            _launchProfile,
+            fmt::format(R"({{"country": "US", "language": "en", "screen": {{"width": {}, "height": {}}}}})",
+                        LaunchWidth, LaunchHeight));
     }
 
     ~Desktop() {
-        if (_display) {
-            _display->Signal(SIGTERM);
-            _display->Wait();
-        }
+        _display.Signal(SIGTERM);
+        _display.Wait();
     }
 
+    /// The game, played by the bot, which tells when it reaches each stage.
     Command Game() const {
         return {test::BuildFolder() / "measured-game", "--seed", "1", "--device", _profile};
+    }
+
+    /// The game as a player starts it.
+    Command Player() const {
+        return {test::BuildFolder() / "zezavedi", "--seed", "1", "--device", _launchProfile};
+    }
+
+    Command Driver() const {
+        return {test::BuildFolder() / "zezavedi-driver", "--seed", "1", "--device", _launchProfile};
     }
 
     /// The game tells the size and the renderer.
@@ -56,20 +88,141 @@ public:
         return command;
     }
 
-    Process Start(const Command& command) const { return Process(command, _environment); }
+    Process Start(const Command& command) const { return Start(command, _home.Path()); }
+
+    /// With the data of another player.
+    Process Start(const Command& command, const std::filesystem::path& dataHome) const {
+        Process::Environment environment = _environment;
+        environment["XDG_DATA_HOME"] = dataHome;
+        return Process(command, environment);
+    }
+
+    const Framebuffer& Screen() const { return *_screen; }
 
 private:
-    const test::TemporaryFolder _home;
+    const TemporaryFolder _home;
     const std::filesystem::path _profile = _home.Path() / "profile.json";
+    const std::filesystem::path _launchProfile = _home.Path() / "launch-profile.json";
+    const TemporaryFolder _screenFolder;
     Process::Environment _environment = {{"XDG_DATA_HOME", _home.Path()}, {"SDL_AUDIODRIVER", "dummy"}};
-    std::optional<Process> _display;
+    Process _display{{"Xvfb", "-displayfd", "1", "-screen", "0",
+                      fmt::format("{}x{}x24", ScreenWidth, ScreenHeight), "-fbdir", _screenFolder.Path(),
+                      "-br", "-nolisten", "tcp", "-noreset"}};
+    std::optional<Framebuffer> _screen;
 };
 
-double MillisecondsToFirstFrame(const Desktop& desktop, const Command& command) {
-    const auto start = std::chrono::steady_clock::now();
-    Process program = desktop.Start(command);
-    program.ReadLine();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+/// Where SDL puts a centred window of this size.
+struct Area {
+    int Width = 0;
+    int Height = 0;
+
+    Picture On(const Framebuffer& screen) const {
+        return screen.Cut((screen.Width() - Width) / 2, (screen.Height() - Height) / 2, Width, Height);
+    }
+};
+
+bool IsBlack(const Picture& picture) {
+    return std::ranges::all_of(picture.Pixels, [](std::uint32_t pixel) { return pixel == 0; });
+}
+
+/// Tells whether the screen shows a picture. The window's is the same frame as the driver's, drawn by the
+/// same painter at the same size; the tolerance is for a little motion, such as the title that begins to
+/// grow once the start screen gives way. A black frame, a fill, or the table without the consent form is
+/// far from that.
+class LooksLike {
+public:
+    explicit LooksLike(Picture expected) : _expected(std::move(expected)) {}
+
+    bool operator()(const Picture& shown) const {
+        constexpr int ChannelTolerance = 24;
+        constexpr std::size_t DifferingShare = 50;
+        if (shown.Width != _expected.Width || shown.Height != _expected.Height) {
+            return false;
+        }
+        std::size_t allowed = shown.Pixels.size() / DifferingShare;
+        for (std::size_t at = 0; at < shown.Pixels.size(); ++at) {
+            const std::uint32_t a = shown.Pixels[at];
+            const std::uint32_t b = _expected.Pixels[at];
+            for (unsigned shift = 0; shift < 24; shift += 8) {
+                const int difference =
+                    static_cast<int>(a >> shift & 0xFFU) - static_cast<int>(b >> shift & 0xFFU);
+                if (std::abs(difference) > ChannelTolerance) {
+                    if (allowed-- == 0) {
+                        return false;
+                    }
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    Picture _expected;
+};
+
+/// The start screen as the game itself draws it, from the driver: the last frame of the consent scene. A new
+/// player sees the consent form there, and one who has accepted the terms the table under its cover, until
+/// the gate opens.
+Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHome) {
+    const TemporaryFolder folder;
+    const std::filesystem::path shot = folder.Path() / "start.png";
+    Process driver = desktop.Start(desktop.Driver(), dataHome);
+    const auto answer = [&driver](const std::string& command) {
+        driver.WriteLine(command);
+        return nlohmann::json::parse(driver.ReadLine());
+    };
+    bool reached = false;
+    for (int frame = 0; frame < StartScreenFrames; ++frame) {
+        answer("advance 0.0166667");
+        const bool inConsent = answer("tree")["scene"] == game::SceneNames::Consent;
+        if (reached && !inConsent) {
+            break;
+        }
+        if (inConsent) {
+            answer("shot " + shot.string());
+            reached = true;
+        }
+    }
+    if (!reached) {
+        throw std::runtime_error("the driver never reaches the consent scene: " + driver.Errors());
+    }
+    return Picture::FromPng(Files::Read(shot).value_or(""));
+}
+
+struct Shown {
+    /// From the start of the program.
+    double FirstPixelMilliseconds = 0;
+    double PictureMilliseconds = 0;
+};
+
+/// Waits until the screen shows what is expected in the program's window, and then ends the program, and
+/// waits until its window has gone.
+Shown TimeUntilShown(const Desktop& desktop, const Command& command, const std::filesystem::path& dataHome,
+                     Area window, const std::function<bool(const Picture&)>& expected) {
+    const auto start = RealClock::now();
+    const auto since = [start] {
+        return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
+    };
+    Process program = desktop.Start(command, dataHome);
+    std::optional<double> firstPixel;
+    for (Picture shown = window.On(desktop.Screen()); !expected(shown); shown = window.On(desktop.Screen())) {
+        if (!firstPixel && !IsBlack(shown)) {
+            firstPixel = since();
+        }
+        if (RealClock::now() - start > Patience) {
+            throw std::runtime_error(
+                fmt::format("{} never shows its picture: {}", command[0], program.Errors()));
+        }
+        std::this_thread::sleep_for(PollEvery);
+    }
+    const double picture = since();
+    program.Signal(SIGTERM);
+    program.Wait();
+    while (!IsBlack(window.On(desktop.Screen()))) {
+        std::this_thread::sleep_for(PollEvery);
+    }
+    return {firstPixel.value_or(picture), picture};
 }
 
 double Median(std::vector<double> values) {
@@ -111,16 +264,36 @@ void Print(const Figure& figure) {
              verdict);
 }
 
-/// The two take turns, so that whatever else the machine does falls on both.
-void CompareLaunches(const Desktop& desktop, const Command& bareWindow) {
-    std::vector<double> game;
+/// The three take turns, so that whatever else the machine does falls on all of them. A first launch has a
+/// data folder of its own, which is empty; the later ones share that of a player who has accepted the terms.
+void CompareLaunches(const Desktop& desktop, Command bareWindow) {
+    const Area window{LaunchWidth, LaunchHeight};
+    bareWindow[1] = std::to_string(LaunchWidth);
+    bareWindow[2] = std::to_string(LaunchHeight);
+    const TemporaryFolder returning;
+    AcceptTerms(returning.Path());
+    const LooksLike consentForm(StartScreen(desktop, TemporaryFolder().Path()));
+    const LooksLike coveredForm(StartScreen(desktop, returning.Path()));
     std::vector<double> bare;
+    std::vector<double> firstPixel;
+    std::vector<double> first;
+    std::vector<double> later;
     for (int launch = 0; launch < Launches; ++launch) {
-        game.push_back(MillisecondsToFirstFrame(desktop, desktop.Game()));
-        bare.push_back(MillisecondsToFirstFrame(desktop, bareWindow));
+        bare.push_back(TimeUntilShown(desktop, bareWindow, returning.Path(), window, std::not_fn(IsBlack))
+                           .PictureMilliseconds);
+        const TemporaryFolder newPlayer;
+        const Shown shown = TimeUntilShown(desktop, desktop.Player(), newPlayer.Path(), window, consentForm);
+        firstPixel.push_back(shown.FirstPixelMilliseconds);
+        first.push_back(shown.PictureMilliseconds);
+        later.push_back(TimeUntilShown(desktop, desktop.Player(), returning.Path(), window, coveredForm)
+                            .PictureMilliseconds);
     }
-    Print(
-        {"launch to first frame (1.5 x bare)", Milliseconds, Median(game), Median(bare), 1.5 * Median(bare)});
+    const double bareMedian = Median(bare);
+    Print({"first launch: first pixel that is not black", Milliseconds, Median(firstPixel), bareMedian});
+    Print({"first launch: start screen shown (2 x bare)", Milliseconds, Median(first), bareMedian,
+           2 * bareMedian});
+    Print({"later launch: start screen shown (1.5 x bare)", Milliseconds, Median(later), bareMedian,
+           1.5 * bareMedian});
 }
 
 void PrintPlay(const std::string& report) {
@@ -174,8 +347,11 @@ int main() try {
     using namespace zezavedi;
     const Desktop desktop;
     const Command bareWindow = desktop.BareWindow();
-    fmt::print("\nA window of {} by {}, renderer \"{}\". Times after the launch are processor time.\n\n",
-               bareWindow[1], bareWindow[2], bareWindow[3]);
+    fmt::print(
+        "\nA window of {} by {}, and of {} by {} for the launches; renderer \"{}\". Launches are timed "
+        "from the start of the program to what the screen shows, and times after them are processor "
+        "time.\n\n",
+        bareWindow[1], bareWindow[2], LaunchWidth, LaunchHeight, bareWindow[3]);
     PrintRow("", "game    ", "bare    ", "at most    ");
     CompareLaunches(desktop, bareWindow);
     CompareSessions(desktop, bareWindow);
