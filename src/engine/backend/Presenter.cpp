@@ -60,8 +60,15 @@ Presenter::Presenter(SDL_Window& window) : _window(window) {
 }
 
 bool Presenter::PresentIfChanged() {
+    // Before the first picture the invalidation is kept for the frame that has one.
+    if (!_isShown && HasNothingToDraw()) {
+        return false;
+    }
     if (!Screen::TakeInvalidation() && !_renderer->NeedsAnotherFrame()) {
         return false;
+    }
+    if (!std::exchange(_isShown, true)) {
+        SDL_ShowWindow(&_window);
     }
     _renderer->DrawFrame(PixelSize());
     if (!_card) {

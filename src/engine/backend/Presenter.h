@@ -15,8 +15,11 @@ public:
     /// Throws `std::runtime_error` when the window cannot be drawn on at all.
     explicit Presenter(SDL_Window& window);
 
-    /// Draws a frame only if it would differ from the last, and tells whether it did.
+    /// Draws a frame only if it would differ from the last, and tells whether it did. The window stays
+    /// hidden, and nothing is drawn, until the scene has something to show: a player sees its first picture
+    /// at once, and never a black window before it.
     bool PresentIfChanged();
+    bool IsShown() const { return _isShown; }
     /// For when the window has lost what it showed.
     void ForgetFrame();
     /// For when the card has lost what it held.
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<IPainter> _card;
     SoftwarePainter _software;
     bool _showsLastFrame = false;
+    bool _isShown = false;
     std::optional<Renderer> _renderer;
 };
 

@@ -33,6 +33,9 @@ constexpr std::chrono::milliseconds LongestFrame{100};
 /// The screen counts as still once nothing has been drawn and no event has come for this long.
 constexpr std::chrono::seconds StillAfter{1};
 constexpr int StillFrameMilliseconds = 50;
+/// Until the first picture is shown there is nothing to space, and the sooner it comes the better. A start
+/// that shows nothing for longer than this is spaced again, so as not to keep a core busy.
+constexpr std::chrono::milliseconds UnspacedStart{500};
 
 bool HasVariable(const char* name) {
     const char* value = SDL_getenv(name);
@@ -101,7 +104,10 @@ class FramePacer {
 public:
     void NoteActivity() { _lastActivity = RealClock::now(); }
 
-    void WaitForNextFrame() {
+    void WaitForNextFrame(bool hasShownAnything) {
+        if (!hasShownAnything && RealClock::now() - _start < UnspacedStart) {
+            return;
+        }
         if (RealClock::now() - _lastActivity > StillAfter) {
             SDL_WaitEventTimeout(nullptr, StillFrameMilliseconds);
         }
@@ -120,7 +126,8 @@ public:
 private:
     /// The first frame is due at once.
     RealClock::time_point _due;
-    RealClock::time_point _lastFrame = RealClock::now();
+    const RealClock::time_point _start = RealClock::now();
+    RealClock::time_point _lastFrame = _start;
     RealClock::time_point _lastActivity = _lastFrame;
 };
 
@@ -135,7 +142,6 @@ public:
         _engine = &engine;
         DesktopInput::ConnectClipboard();
         Audio::SetOutput(&_speaker);
-        SDL_ShowWindow(_window.get());
         Screen::Invalidate();
     }
 
@@ -144,7 +150,7 @@ public:
         if (_framesDrawn > 0 && !std::exchange(_hasIcon, true)) {
             SetIcon(*_window);
         }
-        _pacer.WaitForNextFrame();
+        _pacer.WaitForNextFrame(_presenter.IsShown());
         if (!HandleEvents()) {
             return false;
         }

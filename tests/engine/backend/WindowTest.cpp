@@ -107,6 +107,27 @@ TEST_F(WindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
     window.Close();
 }
 
+TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow) {
+    Window window("Test", {270, 480});
+    window.Attach(*TheEngine);
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; !shown && id < 100; ++id) {
+        shown = SDL_GetWindowFromID(id);
+    }
+    ASSERT_NE(shown, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(window.RunFrame());
+    }
+    EXPECT_EQ(window.FramesDrawn(), 0);
+    EXPECT_NE(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN, 0U);
+
+    Canvas::Create("Canvas").Object().AddChild("Backdrop").Add<Image>();
+    EXPECT_TRUE(window.RunFrame());
+    EXPECT_EQ(window.FramesDrawn(), 1);
+    EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN, 0U);
+    window.Close();
+}
+
 TEST_F(WindowTest, TheSoundDeviceOpensOnlyToPlayAndItsAbsenceIsNoError) {
     const auto playWith = [](const char* driver, bool opens) {
         return [=] {

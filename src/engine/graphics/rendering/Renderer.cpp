@@ -38,6 +38,10 @@ glm::mat3 ScreenToSurface(glm::ivec2 surfaceSize) {
     return Affine::ScaleAndMove(Vec2(box.Width, -box.Height) / Screen::Size(), {box.X, box.Max().y});
 }
 
+bool HasNothingToDraw() {
+    return !Camera::Main() && ImmediateBoxes::Shown().empty() && GraphicsInDrawOrder().empty();
+}
+
 void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
     const Rect letterbox = LetterboxOn(surfaceSize);
     const glm::mat3 screenToPixels = ScreenToSurface(surfaceSize);

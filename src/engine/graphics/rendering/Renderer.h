@@ -16,6 +16,8 @@ struct PlacedGraphic;
 Rect LetterboxOn(glm::ivec2 surfaceSize);
 /// From the screen's pixels to the surface's.
 glm::mat3 ScreenToSurface(glm::ivec2 surfaceSize);
+/// Whether a frame drawn now would be black all over: there is no camera, graphic or immediate box.
+bool HasNothingToDraw();
 
 class Renderer {
 public:
