@@ -9,8 +9,10 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/rendering/PictureFiles.h"
 #include "engine/graphics/rendering/Renderer.h"
 #include "engine/graphics/rendering/SoftwarePainter.h"
+#include "engine/graphics/rendering/SvgDocument.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
@@ -141,6 +143,32 @@ TEST_F(DrawingTest, ShapesHaveRoundCornersAGradientAnOutlineAndAShadow) {
                   {{50, 65}, Mix(Blue, Red, 0.81F)},
                   {{50, 15}, Color::Black()},
                   {{50, 1}, Paper}});
+}
+
+/// Without long slanted edges, along which the rasteriser's fixed-point steps drift a little less in a band.
+TEST_F(DrawingTest, ALargeDrawingRasterisedInBandsMatchesItRasterisedWhole) {
+    const std::string drawing =
+        R"svg(<svg viewBox="0 0 30 70"><defs><radialGradient id="light" cx="15" cy="30"
+        r="40" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#1F8F68"/><stop offset="1"
+        stop-color="#07352B"/></radialGradient></defs><rect width="30" height="70" fill="url(#light)"/>
+        <rect x="3" y="16" width="24" height="3.3" fill="#fff"/><circle cx="15" cy="35" r="11" fill="#f80"
+        fill-opacity="0.5"/></svg>)svg";
+    WritePicture("large.svg", drawing);
+    for (const glm::ivec2 size : {glm::ivec2(300, 700), glm::ivec2(97, 333), glm::ivec2(40, 90)}) {
+        const Bitmap banded = PictureFiles::Rasterize(Sprite("large"), size);
+        const Bitmap whole =
+            Bitmap::From(*PictureCodecs::DecodeSvg(SvgDocument::Parse(drawing)->StretchedTo(size)));
+        ASSERT_EQ(banded.Width, whole.Width);
+        ASSERT_EQ(banded.Height, whole.Height);
+        int worst = 0;
+        for (std::size_t at = 0; at < whole.Texels.size(); ++at) {
+            const Texel a = banded.Texels[at];
+            const Texel b = whole.Texels[at];
+            worst = std::max(
+                {worst, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)});
+        }
+        EXPECT_LE(worst, 2) << "at " << size.x << " by " << size.y;
+    }
 }
 
 TEST_F(DrawingTest, ATurnedTranslucentShapeShowsNoSeams) {

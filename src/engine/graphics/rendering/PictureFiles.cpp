@@ -1,7 +1,10 @@
 #include "engine/graphics/rendering/PictureFiles.h"
 
+#include <algorithm>
 #include <optional>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/PictureCodecs.h"
 #include "engine/base/Log.h"
@@ -12,6 +15,11 @@
 
 namespace zezavedi::PictureFiles {
 namespace {
+
+/// A screen's first frame waits for its backdrop, the largest of its pictures, so a large drawing is
+/// rasterised in bands at once, each on a thread of its own.
+constexpr int BandRows = 128;
+constexpr int MostBands = 4;
 
 /// A PNG stays compressed, since it is seldom needed again once it has been drawn.
 struct PictureFile {
@@ -43,6 +51,33 @@ PictureFile Load(const std::string& path) {
     return {};
 }
 
+Bitmap RasterizeDrawing(const SvgDocument& svg, glm::ivec2 size) {
+    const int bands = std::clamp(size.y / BandRows, 1, MostBands);
+    std::vector<std::optional<Texture>> drawn(bands);
+    const auto draw = [&](int band) {
+        const int top = size.y * band / bands;
+        drawn[band] = PictureCodecs::DecodeSvg(svg.BandOf(size, top, size.y * (band + 1) / bands - top));
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < bands; ++band) {
+            helpers.emplace_back(draw, band);
+        }
+        draw(0);
+    }
+    if (!std::ranges::all_of(drawn, [](const auto& band) { return band.has_value(); })) {
+        return {};
+    }
+    Bitmap bitmap{.Width = size.x, .Height = 0};
+    bitmap.Texels.reserve(std::size_t(size.x) * std::size_t(size.y));
+    for (const auto& band : drawn) {
+        const Bitmap rows = Bitmap::From(*band);
+        bitmap.Texels.insert(bitmap.Texels.end(), rows.Texels.begin(), rows.Texels.end());
+        bitmap.Height += rows.Height;
+    }
+    return bitmap;
+}
+
 const PictureFile& FileOf(const Sprite& sprite) {
     auto& files = PerLaunch<Library>().ByPath;
     auto known = files.find(sprite.Path());
@@ -69,8 +104,7 @@ Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
     }
     const PictureFile& file = FileOf(sprite);
     if (file.Svg) {
-        const auto drawn = PictureCodecs::DecodeSvg(file.Svg->StretchedTo(size));
-        return drawn ? Bitmap::From(*drawn) : Bitmap();
+        return RasterizeDrawing(*file.Svg, size);
     }
     const auto decoded = PictureCodecs::DecodePng(file.Png);
     return decoded ? Bitmap::From(*decoded).ShrunkTo(size.x, size.y) : Bitmap();

@@ -88,9 +88,14 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
 }
 
 std::string SvgDocument::StretchedTo(glm::ivec2 size) const {
+    return BandOf(size, 0, size.y);
+}
+
+std::string SvgDocument::BandOf(glm::ivec2 size, int top, int rows) const {
+    const float unitsPerRow = _viewBox.Height / static_cast<float>(std::max(size.y, 1));
     return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})",
-                       size.x, size.y, _viewBox.X, _viewBox.Y, _viewBox.Width, _viewBox.Height, _attributes,
-                       _content);
+                       size.x, rows, _viewBox.X, _viewBox.Y + unitsPerRow * static_cast<float>(top),
+                       _viewBox.Width, unitsPerRow * static_cast<float>(rows), _attributes, _content);
 }
 
 }  // namespace zezavedi

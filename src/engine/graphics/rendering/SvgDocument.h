@@ -16,6 +16,8 @@ public:
     Vec2 Size() const { return _size; }
     /// The text of the same drawing, filling that many pixels.
     std::string StretchedTo(glm::ivec2 size) const;
+    /// The text of `rows` rows of that, from the row `top`.
+    std::string BandOf(glm::ivec2 size, int top, int rows) const;
 
 private:
     SvgDocument() = default;
