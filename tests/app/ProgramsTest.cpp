@@ -103,15 +103,19 @@ TEST_F(Programs, AnInstallationThatLacksAnAssetIsRefused) {
     }
 }
 
-TEST_F(Programs, WithoutTheCoreConfigurationTheGameStaysAtItsStartAndClosesCleanly) {
-    Process driver = Start(InstallWithout("Configurations/CoreConfiguration.json"));
-    EXPECT_THAT(Ask(driver, "advance 3"), HasSubstr(R"("ok":true)"));
-    EXPECT_THAT(Ask(driver, "tree"), HasSubstr(R"("scene":"Start")"));
-    EXPECT_THAT(Ask(driver, "close"), HasSubstr(R"("ok":true)"));
-    EXPECT_EQ(driver.Wait(), 0);
-    const std::string errors = driver.Errors();
-    EXPECT_THAT(errors, HasSubstr("no file Configurations/CoreConfiguration.json"));
-    EXPECT_THAT(errors, HasSubstr("No configuration registered for type: CoreConfiguration\n"));
+// The start scene needs these two configurations to choose what it waits for.
+TEST_F(Programs, WithoutTheCoreOrTheAdsConfigurationTheGameStaysAtItsStartAndClosesCleanly) {
+    for (const std::string configuration : {"CoreConfiguration", "AdsConfiguration"}) {
+        Process driver = Start(InstallWithout(fmt::format("Configurations/{}.json", configuration)));
+        EXPECT_THAT(Ask(driver, "advance 3"), HasSubstr(R"("ok":true)"));
+        EXPECT_THAT(Ask(driver, "tree"), HasSubstr(R"("scene":"Start")")) << configuration;
+        EXPECT_THAT(Ask(driver, "close"), HasSubstr(R"("ok":true)"));
+        EXPECT_EQ(driver.Wait(), 0) << configuration;
+        const std::string errors = driver.Errors();
+        EXPECT_THAT(errors, HasSubstr(fmt::format("no file Configurations/{}.json", configuration)));
+        EXPECT_THAT(errors,
+                    HasSubstr(fmt::format("No configuration registered for type: {}\n", configuration)));
+    }
 }
 
 TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {

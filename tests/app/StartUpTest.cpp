@@ -1,6 +1,8 @@
 #include "app/GameTest.h"
 #include "app/tables/Tables.h"
 #include "contracts/engagement/IShareManager.h"
+#include "contracts/privacy/IDeleteAccount.h"
+#include "contracts/remoteconfig/IRemoteConfig.h"
 #include "core/config/ConfigurationClass.h"
 #include "core/startup/HollinInitializer.h"
 #include "engine/platform/Resources.h"
@@ -58,17 +60,45 @@ TEST_F(StartUpTest, ABadConfigurationStopsTheLaunch) {
                     AllOf(HasSubstr("AdsConfiguration.json"), HasSubstr("FooterRefreshTimeInSeconds"))));
 }
 
-TEST_F(StartUpTest, AServiceWhoseConfigurationHasNoFileGivesWayToItsPlaceholder) {
-    RemoveAsset("Configurations/ShareConfiguration.json");
+struct SwitchedOffService {
+    std::string_view Configuration;
+    const TypeInfo* Service;
+    /// The placeholder, or the module that goes on without the file.
+    std::string_view Serving;
+
+    friend void PrintTo(const SwitchedOffService& service, std::ostream* out) {
+        *out << service.Configuration;
+    }
+};
+
+class MissingConfigurationTest : public StartUpTest,
+                                 public testing::WithParamInterface<SwitchedOffService> {};
+
+// The modules that read such a configuration without being switched by it must not keep the start-up, or
+// the start scene's wait, from ending.
+TEST_P(MissingConfigurationTest, AServiceWhoseConfigurationHasNoFileGivesWayToItsPlaceholder) {
+    const SwitchedOffService& missing = GetParam();
+    const std::string file = fmt::format("Configurations/{}.json", missing.Configuration);
+    RemoveAsset(file);
     LaunchGame();
 
     EXPECT_TRUE(AdvanceToScene(game::SceneNames::Menu));
-    EXPECT_EQ(HollinInitializer::ModuleInfoMap().Find(TypeOf<IShareManager>())->Name(),
-              "PlaceholderShareManager");
+    EXPECT_TRUE(AdvanceUntil(
+        [] { return HollinInitializer::TimePerProcess().contains("Initialize Debug Modules"); }));
+    EXPECT_EQ(HollinInitializer::ModuleInfoMap().Find(*missing.Service)->Name(), missing.Serving);
     EXPECT_THAT(TakeLog(LogLevel::Warning),
-                testing::Contains(AllOf(HasSubstr("ShareConfiguration"),
-                                        HasSubstr("Configurations/ShareConfiguration.json"))));
+                testing::Contains(AllOf(HasSubstr(missing.Configuration), HasSubstr(file))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Without, MissingConfigurationTest,
+    testing::Values(
+        SwitchedOffService{"ShareConfiguration", &TypeOf<IShareManager>(), "PlaceholderShareManager"},
+        SwitchedOffService{"DeleteAccountConfiguration", &TypeOf<IDeleteAccount>(), "DeleteAccountManager"},
+        SwitchedOffService{"RemoteConfigConfiguration", &TypeOf<IRemoteConfig>(), "PlaceholderRemoteConfig"}),
+    [](const testing::TestParamInfo<SwitchedOffService>& info) {
+        return std::string(info.param.Configuration);
+    });
 
 }  // namespace
 }  // namespace zezavedi::test

@@ -7,7 +7,7 @@
 namespace zezavedi {
 
 PlaceholderRemoteConfig::PlaceholderRemoteConfig(const IConfigurationManager& configurations)
-    : _defaults(configurations.Get<RemoteConfigConfiguration>().Defaults) {}
+    : _defaults(configurations.GetOrSwitchedOff<RemoteConfigConfiguration>().Defaults) {}
 
 bool PlaceholderRemoteConfig::GetBoolean(std::string_view key) const {
     return ParseBool(GetString(key)).value_or(false);

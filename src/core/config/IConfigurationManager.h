@@ -1,6 +1,7 @@
 // Hands out the configurations by their exact class.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -43,6 +44,20 @@ public:
     template <class T>
     const T& Get() const {
         return static_cast<const T&>(Get(TypeOf<T>()));
+    }
+
+    /// For a module that goes on without the file: a class that has none reads as its defaults, switched
+    /// off, as it would from a file that said only `"Enabled": false`.
+    template <std::derived_from<AConfigurationScriptable> T>
+    T GetOrSwitchedOff() const {
+        const std::span<const ConfigurationAsset> assets = Assets();
+        const auto found = std::ranges::find(assets, &TypeOf<T>(), &ConfigurationAsset::Type);
+        if (found != assets.end()) {
+            return static_cast<const T&>(*found->Asset);
+        }
+        T switchedOff;
+        switchedOff.Enabled = false;
+        return switchedOff;
     }
 
     template <class T>

@@ -56,7 +56,7 @@ public:
     DeleteAccountManager(IMediator& mediator, IConfigurationManager& configurations)
         : _mediator(mediator),
           _coreConfig(configurations.Get<CoreConfiguration>()),
-          _settings(configurations.Get<DeleteAccountConfiguration>()) {}
+          _settings(configurations.GetOrSwitchedOff<DeleteAccountConfiguration>()) {}
 
     void ShowPopup() override {
         if (_deleteAccountPopup || CreatePopup()) {
@@ -118,7 +118,8 @@ private:
 
     IMediator& _mediator;
     const CoreConfiguration& _coreConfig;
-    const DeleteAccountConfiguration& _settings;
+    /// Without its file no mail can be sent, and a request fails as it would without the network.
+    const DeleteAccountConfiguration _settings;
     const DeletionEmailUtility _deletionEmailUtility{_settings};
     Ref<DeleteAccountPopup> _deleteAccountPopup;
 };
