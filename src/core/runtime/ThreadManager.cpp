@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/CollectionExtensions.h"
+#include "engine/async/MainThread.h"
 #include "engine/async/ThreadPool.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/runtime/Engine.h"
@@ -36,8 +37,11 @@ public:
         if (!_queueMainThreadCalls && _mainThreadId.load() == std::this_thread::get_id()) {
             action();
         } else {
-            const std::scoped_lock lock(_mutex);
-            _executionQueue.push_back(std::move(action));
+            {
+                const std::scoped_lock lock(_mutex);
+                _executionQueue.push_back(std::move(action));
+            }
+            MainThread::RequestFrame();
         }
     }
 
@@ -73,9 +77,17 @@ public:
             }
             Guarded(action);
         }
+        if (!_routines.empty() || HasQueued()) {
+            MainThread::RequestFrame();
+        }
     }
 
 private:
+    bool HasQueued() {
+        const std::scoped_lock lock(_mutex);
+        return !_executionQueue.empty();
+    }
+
     Action Dequeue() {
         const std::scoped_lock lock(_mutex);
         if (_executionQueue.empty()) {

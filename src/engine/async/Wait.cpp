@@ -65,4 +65,8 @@ void ResumeRoutines() {
     }
 }
 
+bool AwaitsFrame() {
+    return !PerLaunch<Routines>().Waiting.empty();
+}
+
 }  // namespace zezavedi::Wait

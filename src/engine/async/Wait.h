@@ -17,7 +17,8 @@ Task<> Seconds(double seconds, CancellationToken token = {});
 /// Ends after this much unscaled time. Like `Seconds`, it ends cancelled within a frame of its token.
 Task<> UnscaledSeconds(double seconds, CancellationToken token = {});
 
-/// For the engine: the routines stage.
+/// For the engine: the routines stage, and whether a task waits for it.
 void ResumeRoutines();
+bool AwaitsFrame();
 
 }  // namespace zezavedi::Wait

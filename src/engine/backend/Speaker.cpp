@@ -72,9 +72,16 @@ void Speaker::CloseIfSilent() {
     if (const std::scoped_lock lock(_voicesMutex); !_voices.empty()) {
         _lastSound = now;
     }
-    if (now - _lastSound > SilenceBeforeClosing) {
+    if (now - _lastSound >= SilenceBeforeClosing) {
         Close();
     }
+}
+
+std::optional<std::chrono::steady_clock::time_point> Speaker::ClosesAt() const {
+    if (_device == 0) {
+        return std::nullopt;
+    }
+    return _lastSound + SilenceBeforeClosing;
 }
 
 void Speaker::Close() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     /// Once a frame: lets go of the device after a short silence.
     void CloseIfSilent();
+    /// While the device is open: when `CloseIfSilent` may next let go of it.
+    std::optional<std::chrono::steady_clock::time_point> ClosesAt() const;
     void Close();
 
 private:

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/async/MainThread.h"
 #include "engine/backend/DesktopInput.h"
 #include "engine/backend/Fonts.h"
 #include "engine/backend/PictureCodecs.h"
@@ -32,7 +33,8 @@ constexpr int DefaultFramesPerSecond = 60;
 constexpr std::chrono::milliseconds LongestFrame{100};
 /// The screen counts as still once nothing has been drawn and no event has come for this long.
 constexpr std::chrono::seconds StillAfter{1};
-constexpr int StillFrameMilliseconds = 50;
+/// What is due later than this counts as never due: only an event or another thread's work ends the sleep.
+constexpr std::chrono::hours LongestSleep{24};
 /// Until the first picture is shown there is nothing to space, and the sooner it comes the better. A start
 /// that shows nothing for longer than this is spaced again, so as not to keep a core busy.
 constexpr std::chrono::milliseconds UnspacedStart{500};
@@ -98,37 +100,68 @@ void SetIcon(SDL_Window& window) {
     }
 }
 
-/// Spaces frames evenly, at the target frame rate. On a still screen, where waking up is most of what a frame
-/// costs, it waits longer, but any event ends that wait at once.
+/// When the engine next has work, on the real clock; `time_point::max()` for never.
+RealClock::time_point EngineDue(RealClock::time_point now) {
+    const std::chrono::duration<double> seconds(Engine::SecondsUntilDue());
+    return seconds < LongestSleep ? now + std::chrono::ceil<RealClock::duration>(seconds)
+                                  : RealClock::time_point::max();
+}
+
+/// SDL counts in whole milliseconds, and -1 waits for ever. Rounded up, so that what wakes it is due.
+int TimeoutMilliseconds(RealClock::time_point wakeAt, RealClock::time_point now) {
+    return wakeAt == RealClock::time_point::max()
+               ? -1
+               : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count());
+}
+
+/// Spaces frames evenly, at the target frame rate. Once the screen is still it sleeps until a frame is due,
+/// and any event, or work that another thread posts, ends that sleep at once.
 class FramePacer {
 public:
     void NoteActivity() { _lastActivity = RealClock::now(); }
 
-    void WaitForNextFrame(bool hasShownAnything) {
-        if (!hasShownAnything && RealClock::now() - _start < UnspacedStart) {
+    void WaitForNextFrame(bool hasShownAnything, RealClock::time_point wakeAt) {
+        const auto now = RealClock::now();
+        if (!hasShownAnything && now - _start < UnspacedStart) {
             return;
         }
-        if (RealClock::now() - _lastActivity > StillAfter) {
-            SDL_WaitEventTimeout(nullptr, StillFrameMilliseconds);
+        const RealClock::duration frame = RealClock::duration(std::chrono::seconds(1)) / FrameRate();
+        if (now - _lastActivity > StillAfter && wakeAt - now > frame) {
+            SleepUntil(wakeAt);
         }
-        const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFramesPerSecond;
-        _due = std::max(_due + RealClock::duration(std::chrono::seconds(1)) / rate, RealClock::now());
+        _due = std::max(_due + frame, RealClock::now());
         std::this_thread::sleep_until(_due);
     }
 
-    /// The seconds since the last call.
+    /// The seconds since the last call. A sleep counts in full, since whatever was due has waited for it.
     double TakeElapsed() {
         const auto now = RealClock::now();
         const RealClock::duration elapsed = now - std::exchange(_lastFrame, now);
-        return std::chrono::duration<double>(std::min<RealClock::duration>(elapsed, LongestFrame)).count();
+        const RealClock::duration longest = LongestFrame + std::exchange(_slept, {});
+        return std::chrono::duration<double>(std::min(elapsed, longest)).count();
     }
 
 private:
+    static int FrameRate() {
+        return Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFramesPerSecond;
+    }
+
+    void SleepUntil(RealClock::time_point wakeAt) {
+        if (!MainThread::BeginSleep()) {
+            return;
+        }
+        const auto start = RealClock::now();
+        SDL_WaitEventTimeout(nullptr, TimeoutMilliseconds(wakeAt, start));
+        MainThread::EndSleep();
+        _slept += RealClock::now() - start;
+    }
+
     /// The first frame is due at once.
     RealClock::time_point _due;
     const RealClock::time_point _start = RealClock::now();
     RealClock::time_point _lastFrame = _start;
     RealClock::time_point _lastActivity = _lastFrame;
+    RealClock::duration _slept{};
 };
 
 }  // namespace
@@ -136,10 +169,14 @@ private:
 class Window::Implementation {
 public:
     Implementation(const std::string& title, Vec2 screenSize)
-        : _window(OpenWindow(title, screenSize)), _presenter(*_window) {}
+        : _window(OpenWindow(title, screenSize)), _presenter(*_window), _wakeUp(SDL_RegisterEvents(1)) {}
 
     void Attach(Engine& engine) {
         _engine = &engine;
+        MainThread::SetWakeUp([type = _wakeUp] {
+            SDL_Event wakeUp{.type = type};
+            SDL_PushEvent(&wakeUp);
+        });
         DesktopInput::ConnectClipboard();
         Audio::SetOutput(&_speaker);
         Screen::Invalidate();
@@ -150,7 +187,7 @@ public:
         if (_framesDrawn > 0 && !std::exchange(_hasIcon, true)) {
             SetIcon(*_window);
         }
-        _pacer.WaitForNextFrame(_presenter.IsShown());
+        _pacer.WaitForNextFrame(_presenter.IsShown(), NextDue());
         if (!HandleEvents()) {
             return false;
         }
@@ -164,6 +201,7 @@ public:
     }
 
     void Close() {
+        MainThread::SetWakeUp(nullptr);
         _engine->Close();
         Audio::SetOutput(nullptr);
         _speaker.Close();
@@ -172,6 +210,12 @@ public:
     std::int64_t FramesDrawn() const { return _framesDrawn; }
 
 private:
+    RealClock::time_point NextDue() const {
+        const RealClock::time_point engine = EngineDue(RealClock::now());
+        const std::optional<RealClock::time_point> silence = _speaker.ClosesAt();
+        return silence ? std::min(engine, *silence) : engine;
+    }
+
     /// Does not return while the window is minimised. False when the program is to end.
     bool HandleEvents() {
         SDL_Event event;
@@ -181,6 +225,9 @@ private:
             }
             if (event.type == SDL_QUIT) {
                 return false;
+            }
+            if (event.type == _wakeUp) {
+                continue;
             }
             _pacer.NoteActivity();
             Handle(event);
@@ -226,6 +273,8 @@ private:
     Presenter _presenter;
     Speaker _speaker;
     FramePacer _pacer;
+    /// Only ends a sleep.
+    const Uint32 _wakeUp;
     Engine* _engine = nullptr;
     std::int64_t _framesDrawn = 0;
     bool _hasIcon = false;

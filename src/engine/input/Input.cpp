@@ -301,6 +301,10 @@ void Process() {
     State().Process();
 }
 
+bool HasEventsWaiting() {
+    return !State().Queue.empty();
+}
+
 void Interrupt() {
     State().Interrupt();
 }

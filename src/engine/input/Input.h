@@ -50,8 +50,9 @@ bool IsCaptured();
 SceneObject* Selection();
 void Select(SceneObject* object);
 
-/// For the engine: the input stage of a frame.
+/// For the engine: the input stage of a frame, and whether events wait for it.
 void Process();
+bool HasEventsWaiting();
 /// For the engine: ends a press at once, without a click, and forgets the events that wait.
 void Interrupt();
 

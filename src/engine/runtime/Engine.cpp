@@ -134,6 +134,13 @@ void Engine::RunFrame(double seconds) {
     }
 }
 
+double Engine::SecondsUntilDue() {
+    const bool isDueNow = Input::HasEventsWaiting() || Input::IsPointerPressed() ||
+                          MainThread::HasPostedWork() || SceneRuntime::Instance().AwaitsFrame() ||
+                          Wait::AwaitsFrame() || Scenes::IsLoadRequested();
+    return isDueNow ? 0 : Timeline::SecondsUntilDue();
+}
+
 void Engine::Settle() {
     ThreadPool::WaitUntilIdle();
     PerLaunch<SettleHooks>().RunAll();

@@ -42,6 +42,10 @@ public:
     void Launch();
 
     void RunFrame(double seconds);
+    /// The unscaled seconds until a frame has work: 0 while input, posted work or a scene load waits, a
+    /// task awaits the next frame, a press lasts or a tween moves; infinity while only an event or another
+    /// thread can bring any.
+    static double SecondsUntilDue();
 
     /// Sends focus lost and pause, and waits for the preferences to be written.
     void EnterBackground();

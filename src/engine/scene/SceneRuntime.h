@@ -22,6 +22,8 @@ public:
     void Admit(Component& component);
     void RequestStart(Component& component) { _unstarted.emplace_back(component); }
 
+    /// Whether components wait to start, or objects to be destroyed at the frame's end.
+    bool AwaitsFrame() const { return !_unstarted.empty() || !_doomed.empty(); }
     void StartComponents();
     void UpdateComponents();
     void LateUpdateComponents();

@@ -51,6 +51,10 @@ void Load(std::string_view name) {
     catalogue.Requested = found - catalogue.Names.begin();
 }
 
+bool IsLoadRequested() {
+    return PerLaunch<Catalogue>().Requested.has_value();
+}
+
 void LoadRequested() {
     auto& catalogue = PerLaunch<Catalogue>();
     if (!catalogue.Requested) {

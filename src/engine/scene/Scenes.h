@@ -21,6 +21,7 @@ void Load(std::string_view name);
 
 /// For the engine: carries out the last request, if there is one.
 void LoadRequested();
+bool IsLoadRequested();
 
 /// -1 and empty before the first load.
 int CurrentIndex();

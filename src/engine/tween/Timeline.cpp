@@ -103,6 +103,24 @@ void Advance() {
     DropCancelled();
 }
 
+double SecondsUntilDue() {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& entry : Entries()) {
+        if (!entry->IsLive()) {
+            return 0;
+        }
+        const double scale = entry->Unscaled ? 1 : Time::Scale();
+        if (entry->Paused || scale <= 0) {
+            continue;
+        }
+        const bool moves = entry->Begin || entry->Apply;
+        const double gameSeconds =
+            moves ? entry->Delay - entry->Elapsed : SecondsLeft(*entry) - ToleranceSeconds;
+        soonest = std::min(soonest, std::max(gameSeconds, 0.0) / scale);
+    }
+    return soonest;
+}
+
 void DropCancelled() {
     std::vector<std::shared_ptr<TimelineEntry>> dropped;
     std::erase_if(PerLaunch<Schedule>().Entries, [&dropped](const auto& entry) {

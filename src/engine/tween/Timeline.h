@@ -42,6 +42,9 @@ const std::vector<std::shared_ptr<TimelineEntry>>& Entries();
 
 /// The frame's tween stage.
 void Advance();
+/// The unscaled seconds until the tween stage has work: 0 while a tween moves or an entry waits to be
+/// dropped, infinity when nothing will ever be due without a change.
+double SecondsUntilDue();
 /// Removes what has ended or lost its owner, and tells whoever awaits it.
 void DropCancelled();
 
