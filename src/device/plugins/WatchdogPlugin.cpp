@@ -109,15 +109,20 @@ void WatchdogPlugin::Check() {
     }
     const auto now = Clock::SinceLaunch();
     const float timeout = Application::IsPaused() ? _settings.PausedTimeoutSeconds : _settings.TimeoutSeconds;
+    // A main thread that sleeps until it has work is not stalled: it answers when it wakes, and counts as
+    // late only from then. Nothing can be late before a whole timeout, so the watch waits as long.
+    const bool isAsleep = MainThread::IsAsleep();
     if (_pingAnswered.exchange(false)) {
         _pingedAt = now;
-        MainThread::Post(*this, [this] { _pingAnswered = true; });
+        MainThread::PostWhenAwake(*this, [this] { _pingAnswered = true; });
     } else if (timeout <= 0) {
         _pingedAt = now;
-    } else if (_pingedAt && now - *_pingedAt >= Seconds(timeout)) {
-        Guarded([this] { Report(*std::exchange(_pingedAt, std::nullopt)); });
+    } else if (const auto since = _pingedAt ? std::max(*_pingedAt, MainThread::AwakeSince()) : now;
+               !isAsleep && now - since >= Seconds(timeout)) {
+        _pingedAt.reset();
+        Guarded([this, since] { Report(since); });
     }
-    _phone.Thread().Post([this] { Check(); }, _settings.IntervalSeconds);
+    _phone.Thread().Post([this] { Check(); }, isAsleep && timeout > 0 ? timeout : _settings.IntervalSeconds);
 }
 
 void WatchdogPlugin::Report(std::chrono::nanoseconds stalledSince) const {
