@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
+#include "engine/async/MainThread.h"
 #include "engine/backend/Sdl.h"
 #include "engine/backend/Window.h"
 #include "engine/graphics/Canvas.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
 namespace zezavedi::test {
@@ -125,6 +128,42 @@ TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow
     EXPECT_TRUE(window.RunFrame());
     EXPECT_EQ(window.FramesDrawn(), 1);
     EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN, 0U);
+    window.Close();
+}
+
+TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
+    Window window("Test", {270, 480});
+    window.Attach(*TheEngine);
+    const auto runUntil = [&window](const std::atomic<bool>& done) {
+        while (!done) {
+            ASSERT_TRUE(window.RunFrame());
+        }
+    };
+
+    // Long enough for the screen to count as still, and then for a sleep.
+    constexpr float TimerSeconds = 1.5F;
+    std::atomic<bool> timerRan = false;
+    Tweens::After(Scope, TimerSeconds, [&timerRan] { timerRan = true; }).Unscaled();
+    runUntil(timerRan);
+    EXPECT_GE(Time::UnscaledNow(), TimerSeconds);
+    EXPECT_GT(Time::UnscaledDelta(), 0.25F) << "The frame that ran the timer did not follow a sleep.";
+
+    // Nothing is due now, so only the post can end the sleep; should it fail, the quit ends the test.
+    std::atomic<bool> postRan = false;
+    std::jthread poster([&postRan] {
+        while (!MainThread::IsAsleep()) {
+            std::this_thread::yield();
+        }
+        MainThread::Post([&postRan] { postRan = true; });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!postRan && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+        if (!postRan) {
+            Push({.type = SDL_QUIT});
+        }
+    });
+    runUntil(postRan);
     window.Close();
 }
 

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "engine/async/MainThread.h"
 #include "engine/platform/Files.h"
 #include "native/Modules.h"
 #include "native/anr/AnrWatchCatController.h"
@@ -96,6 +97,33 @@ TEST_F(WatchdogTest, OnlyAStalledMainThreadIsReported) {
     Advance(10);
     EXPECT_EQ(ReportFiles(), 1);
     EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre("The main thread has not answered for 5.0 s."));
+}
+
+TEST_F(WatchdogTest, ASleepingMainThreadIsLeftAsleepAndAStallCountsFromWhenItWakes) {
+    Start();
+    Advance(1);
+    int wakeUps = 0;
+    MainThread::SetWakeUp([&wakeUps] { ++wakeUps; });
+    // Time passes between frames, as it does for a window that sleeps or stalls.
+    const auto pass = [this](double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.1) {
+            Clock::AdvanceVirtual(std::chrono::milliseconds(100));
+            ThePhone().Thread().Settle();
+        }
+    };
+    ASSERT_TRUE(MainThread::BeginSleep());
+    pass(20);
+    EXPECT_TRUE(MainThread::IsAsleep());
+    EXPECT_EQ(wakeUps, 0);
+
+    MainThread::EndSleep();
+    pass(4);
+    EXPECT_EQ(ReportFiles(), 0);
+    pass(2);
+    EXPECT_EQ(ReportFiles(), 1);
+    MainThread::SetWakeUp(nullptr);
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre(MatchesRegex("The main thread has not answered for 5.. s.")));
 }
 
 TEST_F(WatchdogTest, NoIntervalCanMakeItCheckWithoutEnd) {
