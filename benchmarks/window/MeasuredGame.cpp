@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "game/flow/TurnController.h"
 #include "shell/flow/Loader.h"
 
@@ -123,8 +124,11 @@ private:
         }
     }
 
+    /// A still screen sleeps until something is due, so the end of the wait is made due.
     void Idle(double seconds) {
-        for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+        bool isOver = false;
+        Tweens::After(LaunchOwner(), static_cast<float>(seconds), [&isOver] { isOver = true; }).Unscaled();
+        while (!isOver) {
             RunFrame();
         }
     }

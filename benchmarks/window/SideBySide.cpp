@@ -249,6 +249,7 @@ constexpr Unit Milliseconds{"ms", 2};
 constexpr Unit Mebibytes{"MiB", 1};
 constexpr Unit Percent{"%", 2};
 constexpr Unit Count{};
+constexpr Unit WakeUpsPerSecond{"/s", 1};
 
 struct Figure {
     std::string_view What;
@@ -327,6 +328,8 @@ void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
     Print({"waiting for the player: share of a core", Percent, gameAfter.LoadSince(gameBefore),
            bareAfter.LoadSince(bareBefore), 0.5});
     Print({"waiting for the player: frames drawn", Count, framesDrawn, {}, 0});
+    Print({"still screen: wake-ups a second, all threads", WakeUpsPerSecond,
+           gameAfter.WakeUpsPerSecondSince(gameBefore), bareAfter.WakeUpsPerSecondSince(bareBefore), 2});
 
     std::this_thread::sleep_for(TimeToMinimise);
     const Usage minimised = Usage::Of(game.Id());

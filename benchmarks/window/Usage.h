@@ -20,6 +20,10 @@ struct Usage {
     double PeakMebibytes = 0;
     /// How often the thread that runs the frames has gone to sleep, and so has been awake.
     std::int64_t MainThreadWakeUps = 0;
+    /// The same for all its threads, counting also each time one has had to give way to another.
+    std::int64_t WakeUps = 0;
+
+    double WakeUpsPerSecondSince(const Usage& earlier) const;
 };
 
 }  // namespace zezavedi
