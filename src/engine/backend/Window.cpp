@@ -107,11 +107,14 @@ RealClock::time_point EngineDue(RealClock::time_point now) {
                                   : RealClock::time_point::max();
 }
 
-/// SDL counts in whole milliseconds, and -1 waits for ever. Rounded up, so that what wakes it is due.
+/// SDL counts in whole milliseconds from a tick that may be nearly one old, and -1 waits for ever. Rounded
+/// up, and a tick more, so that it does not wake before what wakes it is due.
 int TimeoutMilliseconds(RealClock::time_point wakeAt, RealClock::time_point now) {
+    constexpr std::chrono::milliseconds Tick{1};
     return wakeAt == RealClock::time_point::max()
                ? -1
-               : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count());
+               : static_cast<int>(
+                     (std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now) + Tick).count());
 }
 
 /// Spaces frames evenly, at the target frame rate. Once the screen is still it sleeps until a frame is due,

@@ -140,22 +140,15 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
         }
     };
 
-    // Long enough for the screen to count as still, and then for a sleep.
-    constexpr float TimerSeconds = 1.5F;
-    std::atomic<bool> timerRan = false;
-    Tweens::After(Scope, TimerSeconds, [&timerRan] { timerRan = true; }).Unscaled();
-    runUntil(timerRan);
-    EXPECT_GE(Time::UnscaledNow(), TimerSeconds);
-    EXPECT_GT(Time::UnscaledDelta(), 0.25F) << "The frame that ran the timer did not follow a sleep.";
-
-    // Nothing is due now, so only the post can end the sleep; should it fail, the quit ends the test.
+    // Once the screen is still and nothing is due, only the post can end the sleep; should it fail, the quit
+    // ends the test.
     std::atomic<bool> postRan = false;
     std::jthread poster([&postRan] {
-        while (!MainThread::IsAsleep()) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!MainThread::IsAsleep() && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
         MainThread::Post([&postRan] { postRan = true; });
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!postRan && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
@@ -164,6 +157,18 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
         }
     });
     runUntil(postRan);
+
+    // The screen has long been still, so the window sleeps until the timer is due, and the frame that
+    // follows counts the whole sleep: running frames meanwhile, or counting less, would take many frames.
+    constexpr float TimerSeconds = 0.5F;
+    bool timerRan = false;
+    Tweens::After(Scope, TimerSeconds, [&timerRan] { timerRan = true; }).Unscaled();
+    int frames = 0;
+    for (; !timerRan && frames < 100; ++frames) {
+        ASSERT_TRUE(window.RunFrame());
+    }
+    EXPECT_TRUE(timerRan);
+    EXPECT_LE(frames, 3);
     window.Close();
 }
 
