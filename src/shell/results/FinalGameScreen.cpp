@@ -18,8 +18,11 @@ namespace {
 constexpr float TrophyFadeSeconds = 2;
 constexpr float PartFadeSeconds = 0.5F;
 
+/// Starts from transparent, and ends any fade that the part was in: the result's text is faded in both
+/// when the panel is filled and when it appears, and only the later fade may show it.
 template <class Fading>
 void FadeIn(Fading& part, float delay, float seconds = PartFadeSeconds) {
+    Tweens::Cancel(part);
     part.SetAlpha(0);
     Tweens::Fade(part, 1, seconds).Delayed(delay);
 }

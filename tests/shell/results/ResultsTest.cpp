@@ -64,11 +64,14 @@ TEST_F(ShellResults, TheMatchResultShowsOneTrophyWithItsText) {
     LaunchIntoMatch(190, 20);
     FollowBus();
     FinishRound(0, 15);
+    // The trophy fades in at once, and its text only after a second and a half.
+    EXPECT_TRUE(Ui::Find("TrophyWin").Image.has_value());
+    EXPECT_EQ(Ui::Find("TrophyWin/Result").Text, std::nullopt);
     Advance(3);
     EXPECT_THAT(Ads().TakeJournal(),
                 ElementsAre("ShowMrec", "DistractUser", "DRAW 205", "endroundzezavedidraw", "endround",
                             "HideMrec", "endgamezezavedidraw", "endgame", "EndGameBeforeResults"));
-    EXPECT_TRUE(Ui::Sees("TrophyWin/Result"));
+    EXPECT_EQ(TextOf("TrophyWin/Result"), "You win!");
     EXPECT_EQ(TextOf("You/Total") + ":" + TextOf("Bot/Total"), "205:20");
 
     // The footer is not asked for over this result.
