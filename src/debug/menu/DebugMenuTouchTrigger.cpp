@@ -11,9 +11,9 @@
 namespace zezavedi {
 
 void DebugMenuTouchTrigger::Update() {
-    const float y = Input::PointerPosition().y;
-    const bool hasMoved = std::exchange(_lastY, y) != y;
-    const bool isLow = y <= Screen::Size().y * BottomAreaThreshold;
+    const Vec2 position = Input::PointerPosition();
+    const bool hasMoved = std::exchange(_lastPosition, position) != position;
+    const bool isLow = position.y <= Screen::Size().y * BottomAreaThreshold;
 
     if (Input::WasPointerPressedThisFrame()) {
         if (isLow) {

@@ -2,6 +2,7 @@
 // for a second.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace zezavedi {
@@ -26,7 +27,7 @@ private:
     IMediator& _mediator;
     double _lastTapTime = 0;
     double _holdStartTime = 0;
-    float _lastY = 0;
+    Vec2 _lastPosition{};
     int _tapCount = 0;
     bool _waitingForHold = false;
 };

@@ -111,10 +111,12 @@ TEST_F(DebugMenuSystemTest, TheMenuMakesRoomForTheFooter) {
 
 TEST_F(DebugMenuSystemTest, OnlyThreeQuickLowTapsAndAHoldAskForTheMenu) {
     // t: a tap, d: down, u: up, T: a tap in the upper half, ^: a slide up there, v: a slide back.
+    // D, > and U: down in the upper half, a slide sideways there, and up.
     // A digit lets so many tenths of a second pass.
     const std::pair<std::string_view, std::size_t> cases[] = {
-        {"ttd92u", 1}, {"t4t4d9999u", 1}, {"ttd9u", 0},    {"t6t6d99u", 0}, {"tttd99u", 0},
-        {"tTd99u", 0}, {"d^uttd99u", 1},  {"d^utd99u", 0}, {"ttd^v99u", 0}, {"tttttd99u", 1},
+        {"ttd92u", 1},   {"t4t4d9999u", 1}, {"ttd9u", 0},     {"t6t6d99u", 0},
+        {"tttd99u", 0},  {"tTd99u", 0},     {"d^uttd99u", 1}, {"d^utd99u", 0},
+        {"ttd^v99u", 0}, {"tttttd99u", 1},  {"ttD>Ud99u", 0},
     };
     Menu->Object().Add<DebugMenuTouchTrigger>(Bus());
     auto& requests = Collect<DebugMenuOpenEvent>();
@@ -129,6 +131,9 @@ TEST_F(DebugMenuSystemTest, OnlyThreeQuickLowTapsAndAHoldAskForTheMenu) {
                 case 'u': User.Up(low); break;
                 case '^': User.Move(high); break;
                 case 'v': User.Move(low); break;
+                case 'D': User.Down(high); break;
+                case '>': User.Move(high + Vec2(100, 0)); break;
+                case 'U': User.Up(high + Vec2(100, 0)); break;
                 default: Advance((step - '0') / 10.0);
             }
         }
