@@ -16,8 +16,11 @@ public:
             RequireOneLine(name + value);
             headers.push_back(name + ": " + value);
         }
-        // Or a large body would wait for the server's leave to be sent.
+        // A header without a value takes away the one that libcurl adds by itself, and leaves one that the
+        // request names. Without "Expect:" a large body would wait for the server's leave to be sent, and
+        // without "Accept:" every request would carry an "Accept: */*" that it never asked for.
         headers.emplace_back("Expect:");
+        headers.emplace_back("Accept:");
         SetList(CURLOPT_HTTPHEADER, headers);
 
         if (request.Method == HttpMethod::Post) {

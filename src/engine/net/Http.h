@@ -16,7 +16,7 @@ struct HttpRequest {
     HttpMethod Method = HttpMethod::Get;
     /// http or https.
     std::string Url;
-    /// Sent in this order.
+    /// Sent in this order. Beside them go only those that the transfer itself needs, such as Host.
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
 };

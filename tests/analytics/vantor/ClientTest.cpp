@@ -341,6 +341,11 @@ TEST_F(VantorClientTest, MetricsAreSampledAndScaledBackUp) {
                                3);
     RunFrames();
     EXPECT_EQ(metrics.Requests().at(0).Url, "/client_metrics");
+    std::vector<std::pair<std::string, std::string>> named;
+    std::ranges::copy_if(metrics.Requests().at(0).Headers, std::back_inserter(named), [](const auto& header) {
+        return header.first != "Host" && header.first != "Content-Length";
+    });
+    EXPECT_THAT(named, ElementsAre(Pair("Content-Type", "text/plain; charset=utf-8")));
     EXPECT_EQ(metrics.Requests().at(0).Body,
               R"({"global":{"appId":"kxvantor","appVersion":"6.5.0","environment":"production",)"
               R"("platform":"android","extraTags":[{"tagVal":"com.example.zezavedi","tagName":"bundleId"},)"
