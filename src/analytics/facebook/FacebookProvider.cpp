@@ -60,7 +60,7 @@ void FacebookProvider::OnPurchaseReceived(const LogPurchase& purchase) {
     for (const auto& [name, value] : purchase.Parameters) {
         parameters.emplace_back(name, std::visit(Unboxing(), value));
     }
-    _facebook.LogPurchase(purchase.Amount.ToDouble(), purchase.Currency,
+    _facebook.LogPurchase(purchase.Amount.ToString(), purchase.Currency,
                           FillMandatoryParameters(std::move(parameters)));
 }
 

@@ -45,7 +45,8 @@ void FacebookService::LogAppEvent(std::string_view name, std::optional<float> va
     _phone.Receive(Receiver, "LogAppEvent", {name, valueToSum, parameters});
 }
 
-void FacebookService::LogPurchase(double amount, std::string_view currency, const sdk::JavaMap& parameters) {
+void FacebookService::LogPurchase(std::string_view amount, std::string_view currency,
+                                  const sdk::JavaMap& parameters) {
     _phone.Receive(Receiver, "LogPurchase", {amount, currency, parameters});
 }
 

@@ -21,7 +21,8 @@ public:
     void SetAdvertiserIDCollectionEnabled(bool isEnabled) override;
     void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                      const sdk::JavaMap& parameters) override;
-    void LogPurchase(double amount, std::string_view currency, const sdk::JavaMap& parameters) override;
+    void LogPurchase(std::string_view amount, std::string_view currency,
+                     const sdk::JavaMap& parameters) override;
 
 private:
     Phone& _phone;

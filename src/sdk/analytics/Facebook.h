@@ -25,7 +25,10 @@ public:
 
     virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                              const JavaMap& parameters) = 0;
-    virtual void LogPurchase(double amount, std::string_view currency, const JavaMap& parameters) = 0;
+    /// The amount is an exact decimal number in text, such as "0.25", which the SDK reads as a decimal: a
+    /// binary float would round it.
+    virtual void LogPurchase(std::string_view amount, std::string_view currency,
+                             const JavaMap& parameters) = 0;
 };
 
 }  // namespace zezavedi::sdk

@@ -47,12 +47,14 @@ TEST_F(FacebookTest, TheFirstValueOfANameWinsEvenOverTheAddedOnes) {
     const auto& failures = Collect<LogException>();
     SendWhatIsNotFor(TargetProviders::Facebook);
     Send("e", {{"a", 1}, {"a", 2}, {"evt_source", 0.5}, WithoutValue("none")});
-    Bus().Send(LogPurchase{.Amount = Decimal(25, 2), .Currency = "USD", .Parameters = {{"app_version", 7}}});
+    // More digits than a double holds.
+    Bus().Send(LogPurchase{
+        .Amount = Decimal(1234567890123456789, 19), .Currency = "USD", .Parameters = {{"app_version", 7}}});
     EXPECT_THAT(
         Sent(),
         ElementsAre(
             R"(LogAppEvent("e",null,{"a":1,"evt_source":0.5,"none":"conversion_failed","app_version":"1.0.0"}))",
-            R"(LogPurchase(0.25,"USD",{"app_version":7,"evt_source":"qv_facebook_manager"}))"));
+            R"(LogPurchase("0.1234567890123456789","USD",{"app_version":7,"evt_source":"qv_facebook_manager"}))"));
     ASSERT_EQ(failures.size(), 2U);
     EXPECT_EQ(MessageOf(failures[0].Exception), "FacebookProvider: event e already contains a parameter a");
 }

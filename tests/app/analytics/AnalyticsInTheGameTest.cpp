@@ -67,7 +67,7 @@ TEST_F(AnalyticsInTheGameTest, APaidAdReachesEveryProviderOnce) {
         Contains(R"(logAdRevenue("Net","ApplovinMax","USD",0.5,{"country":"US","ad_unit":"test-max-footer",)"
                  R"("ad_type":"banner","placement":"","ecpm_payload":"encrypt"}))")
             .Times(1));
-    EXPECT_THAT(Calls.To("Facebook"), Contains(StartsWith(R"(LogPurchase(0.5,"USD",)")).Times(1));
+    EXPECT_THAT(Calls.To("Facebook"), Contains(StartsWith(R"(LogPurchase("0.500000","USD",)")).Times(1));
 }
 
 TEST_F(AnalyticsInTheGameTest, SilentServicesDoNotKeepThePlayerFromTheMenu) {
