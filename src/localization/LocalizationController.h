@@ -44,7 +44,7 @@ Language CurrentLanguage();
 /// Both do nothing for a language that is not supported.
 void ChangeLanguage(Language newLanguage);
 void ChangeLanguageWithoutSave(Language newLanguage);
-/// Raised each time a language has been applied.
+/// Raised each time a language has been applied. Any thread may listen to it.
 Event<>& OnLocalizationUpdateEvent();
 
 /// Null when neither dictionary has the key.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 
 #include "core/runtime/ThreadManager.h"
 #include "engine/base/Event.h"
@@ -14,21 +13,17 @@ template <class... Arguments>
 class PluginEvent {
 public:
     void Add(const Owner& owner, typename Event<Arguments...>::Listener listener) {
-        const std::scoped_lock lock(_shared->Mutex);
-        _shared->Listeners.Add(owner, std::move(listener));
+        _listeners->Add(owner, std::move(listener));
     }
 
-    void Remove(const Owner& owner) {
-        const std::scoped_lock lock(_shared->Mutex);
-        _shared->Listeners.Remove(owner);
-    }
+    void Remove(const Owner& owner) { _listeners->Remove(owner); }
 
     /// Calls the listeners on this thread.
-    void Raise(Arguments... arguments) const { Listeners().Raise(arguments...); }
+    void Raise(Arguments... arguments) const { _listeners->Raise(arguments...); }
 
     /// Has the main thread call those who listen at this moment.
     void Post(Arguments... arguments) const {
-        if (const Event<Arguments...> listeners = Listeners(); !listeners.IsEmpty()) {
+        if (const Event<Arguments...> listeners = *_listeners; !listeners.IsEmpty()) {
             ThreadManager::Instance().RunOnMainThread([=] { listeners.Raise(arguments...); });
         }
     }
@@ -39,17 +34,7 @@ public:
     }
 
 private:
-    struct Shared {
-        std::mutex Mutex;
-        Event<Arguments...> Listeners;
-    };
-
-    Event<Arguments...> Listeners() const {
-        const std::scoped_lock lock(_shared->Mutex);
-        return _shared->Listeners;
-    }
-
-    std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
+    std::shared_ptr<Event<Arguments...>> _listeners = std::make_shared<Event<Arguments...>>();
 };
 
 }  // namespace zezavedi::ads

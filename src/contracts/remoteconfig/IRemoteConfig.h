@@ -31,7 +31,7 @@ public:
     virtual ~IRemoteConfig() = default;
 
     virtual std::vector<std::string> Keys() const = 0;
-    /// Raised when this launch's fetch has ended, whether well or not.
+    /// Raised when this launch's fetch has ended, whether well or not. Any thread may listen to it.
     virtual Event<>& OnConfigFetched() = 0;
     /// How old fetched values may be before a fetch goes to the server.
     virtual TimeSpan ConfigCache() const = 0;
