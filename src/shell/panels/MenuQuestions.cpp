@@ -62,12 +62,20 @@ void QuiteGameScreen::OnCreate() {
     SlideOut(Object(), *m_MyRectTransform, PutAwaySeconds);
 }
 
+void QuiteGameScreen::OnEnable() {
+    // While the question only puts itself away, the footer would go and come back, and count once more.
+    if (_hasAppeared) {
+        AdFreePanel::OnEnable();
+    }
+}
+
 void QuiteGameScreen::OnStart() {
     Continue->Clicked.Add(*this, [this] { callbackContinue(); });
     NewGame->Clicked.Add(*this, [this] { ShowPopUpChoosePlayers(); });
 }
 
 void QuiteGameScreen::Appear() {
+    _hasAppeared = true;
     Navigation().currentScreen = ScreensZezavedi::ContinueGameScreen;
     SlideIn(Object(), *m_MyRectTransform);
     Services::Ads()->ShowMrec(false);

@@ -49,7 +49,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+
+    bool _hasAppeared = false;
 };
 
 }  // namespace zezavedi::game

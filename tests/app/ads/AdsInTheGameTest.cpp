@@ -4,6 +4,7 @@
 #include "ads/stats/AdsStats.h"
 #include "app/match/MatchTest.h"
 #include "contracts/Services.h"
+#include "contracts/ads/AdsMessages.h"
 #include "contracts/ads/IAds.h"
 #include "contracts/analytics/AnalyticsMessages.h"
 #include "core/bus/IMediator.h"
@@ -117,6 +118,26 @@ TEST_F(AdsInTheGameTest, ARoundEndsWithAPaidInterstitialThatIsCountedAndReported
          {ads::AdsStats::ImpressionsPrefs, ads::AdsStats::DesiredImpressionsPrefs}) {
         EXPECT_EQ(DataCache::LoadData<ads::AdCounts>(key).value().at(AdType::Interstitial), 1) << key;
     }
+}
+
+TEST_F(AdsInTheGameTest, TheMenuBringsTheFooterOnceAtTheStartAndOnceBackFromAMatch) {
+    LaunchGame();
+    int shown = 0;
+    Services::Mediator()->Listen<AdOpened>(
+        Scope, [&shown](const AdOpened& opened) { shown += opened.AdType == AdType::Footer ? 1 : 0; });
+    ReachMenu();
+    ASSERT_TRUE(AdvanceUntil([] { return Services::Ads()->IsFooterLoaded(); }));
+    Advance(2);
+    EXPECT_EQ(shown, 1) << "at the start";
+
+    OpenLastMove();
+    // The question hides the footer, which comes back with the menu.
+    Tap("Leave");
+    shown = 0;
+    Tap("QuitGame");
+    ReachMenu();
+    Advance(2);
+    EXPECT_EQ(shown, 1) << "back from a match";
 }
 
 TEST_F(AdsInTheGameTest, TheShippedRulesSpareTheFirstRoundAndThenBringAnInterstitial) {
