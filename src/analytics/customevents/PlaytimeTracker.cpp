@@ -11,30 +11,17 @@ namespace {
 constexpr int PlaytimeSendIntervalInSeconds = 5;
 /// In seconds. The first frame after a stay in the background lasts as long as the stay did.
 constexpr float LimitDeltaTime = 1;
-/// A still screen sleeps until something is due. Frames come at least this often, so that none is longer
-/// than the limit, even when it wakes a little late.
-constexpr float LongestStillFrameSeconds = 0.95F * LimitDeltaTime;
 
 }  // namespace
-
-void PlaytimeTracker::OnFocus(bool hasFocus) {
-    if (hasFocus) {
-        KeepFramesComing();
-    }
-}
-
-void PlaytimeTracker::KeepFramesComing() {
-    if (Application::HasFocus() && !_nextFrame.IsRunning()) {
-        _nextFrame = Tweens::Shielded(
-            Tweens::After(*this, LongestStillFrameSeconds, [this] { KeepFramesComing(); }).Unscaled());
-    }
-}
 
 void PlaytimeTracker::Update() {
     if (!Application::HasFocus()) {
         return;
     }
-    _playtimeInSeconds += std::min(Time::UnscaledDelta(), LimitDeltaTime);
+    // A still screen sleeps where a phone would run a frame after another, each well under the limit, so
+    // the sleep counts in full.
+    const float slept = Time::SleptDelta();
+    _playtimeInSeconds += slept + std::min(Time::UnscaledDelta() - slept, LimitDeltaTime);
     if (_playtimeInSeconds >= PlaytimeSendIntervalInSeconds) {
         _playtimeInSeconds -= PlaytimeSendIntervalInSeconds;
         _increasePlaytime(PlaytimeSendIntervalInSeconds);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
 
 namespace zezavedi::analytics {
 
@@ -15,14 +14,10 @@ public:
         : _increasePlaytime(std::move(increasePlaytime)) {}
 
 private:
-    void OnStart() override { KeepFramesComing(); }
-    void OnFocus(bool hasFocus) override;
     void Update() override;
-    void KeepFramesComing();
 
     std::function<void(int seconds)> _increasePlaytime;
     float _playtimeInSeconds = 0;
-    Tween _nextFrame;
 };
 
 }  // namespace zezavedi::analytics

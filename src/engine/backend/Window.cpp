@@ -136,15 +136,18 @@ public:
         std::this_thread::sleep_until(_due);
     }
 
-    /// The seconds since the last call. A sleep counts in full, since whatever was due has waited for it.
-    double TakeElapsed() {
+    /// The seconds since the last call, and how many of them were slept. A sleep counts in full, since
+    /// whatever was due has waited for it.
+    std::pair<double, double> TakeElapsed() {
         const auto now = RealClock::now();
         const RealClock::duration elapsed = now - std::exchange(_lastFrame, now);
-        const RealClock::duration longest = LongestFrame + std::exchange(_slept, {});
-        return std::chrono::duration<double>(std::min(elapsed, longest)).count();
+        const RealClock::duration slept = std::min(elapsed, std::exchange(_slept, {}));
+        return {InSeconds(std::min(elapsed, LongestFrame + slept)), InSeconds(slept)};
     }
 
 private:
+    static double InSeconds(RealClock::duration span) { return std::chrono::duration<double>(span).count(); }
+
     static int FrameRate() {
         return Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFramesPerSecond;
     }
@@ -194,7 +197,8 @@ public:
         if (!HandleEvents()) {
             return false;
         }
-        _engine->RunFrame(_pacer.TakeElapsed());
+        const auto [seconds, slept] = _pacer.TakeElapsed();
+        _engine->RunFrame(seconds, slept);
         if (_presenter.PresentIfChanged()) {
             ++_framesDrawn;
             _pacer.NoteActivity();

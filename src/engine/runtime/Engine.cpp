@@ -118,7 +118,7 @@ void Engine::RunLoadHooks(LoadPhase phase) {
     }
 }
 
-void Engine::RunFrame(double seconds) {
+void Engine::RunFrame(double seconds, double sleptSeconds) {
     if (Clock::IsVirtual()) {
         // Work begun in the last frame counts its delays from that frame, so it ends before time moves.
         Settle();
@@ -126,7 +126,7 @@ void Engine::RunFrame(double seconds) {
             std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds)));
         Settle();
     }
-    Time::Advance(seconds);
+    Time::Advance(seconds, sleptSeconds);
     FrameLoop::Run();
 
     if (!std::exchange(_focusAnnounced, true) && Application::HasFocus()) {

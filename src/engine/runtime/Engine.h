@@ -41,7 +41,8 @@ public:
     /// Passes the load phases and loads scene 0, if there is one.
     void Launch();
 
-    void RunFrame(double seconds);
+    /// Of `seconds`, `sleptSeconds` passed in a sleep because nothing was due.
+    void RunFrame(double seconds, double sleptSeconds = 0);
     /// The unscaled seconds until a frame has work: 0 while input, posted work or a scene load waits, a
     /// task awaits the next frame, a press lasts or a tween moves; infinity while only an event or another
     /// thread can bring any.

@@ -15,6 +15,7 @@ struct FrameTime {
     double UnscaledNow = 0;
     float Delta = 0;
     float UnscaledDelta = 0;
+    float SleptDelta = 0;
     float Scale = 1;
     int TargetFrameRate = 60;
 };
@@ -48,6 +49,10 @@ float Time::UnscaledDelta() {
     return PerLaunch<FrameTime>().UnscaledDelta;
 }
 
+float Time::SleptDelta() {
+    return PerLaunch<FrameTime>().SleptDelta;
+}
+
 float Time::Scale() {
     return PerLaunch<FrameTime>().Scale;
 }
@@ -64,13 +69,14 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
     PerLaunch<FrameTime>().TargetFrameRate = std::max(framesPerSecond, 1);
 }
 
-void Time::Advance(double unscaledSeconds) {
+void Time::Advance(double unscaledSeconds, double sleptSeconds) {
     auto& time = PerLaunch<FrameTime>();
     ++time.Frame;
     time.UnscaledNow += unscaledSeconds;
     time.Now += unscaledSeconds * time.Scale;
     time.UnscaledDelta = static_cast<float>(unscaledSeconds);
     time.Delta = time.UnscaledDelta * time.Scale;
+    time.SleptDelta = static_cast<float>(std::min(sleptSeconds, unscaledSeconds));
 }
 
 Clock::Instant Clock::Now() {

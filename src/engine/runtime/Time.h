@@ -17,6 +17,9 @@ double Now();
 float Delta();
 double UnscaledNow();
 float UnscaledDelta();
+/// Of `UnscaledDelta`, the part for which the window slept because nothing was due. A phone would have run
+/// frames all that time. Always 0 on a virtual clock, where nothing sleeps.
+float SleptDelta();
 
 float Scale();
 void SetScale(float scale);
@@ -25,7 +28,7 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
 /// For the engine: begins a frame.
-void Advance(double unscaledSeconds);
+void Advance(double unscaledSeconds, double sleptSeconds = 0);
 
 }  // namespace Time
 

@@ -84,6 +84,23 @@ TEST_F(CustomEventLibTest, PlayTimeNeedsTheFocusAndFiresRulesOnlyAtTheMinutesChe
     EXPECT_THAT(Reported(), ElementsAre("one_minute"));
 }
 
+TEST_F(CustomEventLibTest, TimeSleptOnAStillScreenCountsInFullAndTheRestOfAFrameUpToASecond) {
+    struct Case {
+        double FrameSeconds;
+        double SleptSeconds;
+        std::int64_t Counted;
+    };
+    for (const Case& test : {Case{12, 12, 10}, Case{12, 0, 0}, Case{30, 9.5, 10}, Case{7, 6.5, 5}}) {
+        SCOPED_TRACE(fmt::format("a frame of {} s that slept {} s", test.FrameSeconds, test.SleptSeconds));
+        CustomEventLib& library = LaunchAgain();
+        const auto seconds = [&] { return library.Data.CountOf(CustomEventTrigger::SecondsPlayed); };
+        const std::int64_t before = seconds();
+        TheEngine->RunFrame(test.FrameSeconds, test.SleptSeconds);
+        RunFrames(3);
+        EXPECT_EQ(seconds() - before, test.Counted);
+    }
+}
+
 TEST_F(CustomEventLibTest, ARuleHoldsWithinItsBounds) {
     CustomEventLib& library = Launch();
     const std::tuple<float, float, int, bool> cases[] = {

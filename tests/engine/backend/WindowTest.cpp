@@ -159,16 +159,21 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     runUntil(postRan);
 
     // The screen has long been still, so the window sleeps until the timer is due, and the frame that
-    // follows counts the whole sleep: running frames meanwhile, or counting less, would take many frames.
+    // follows counts the whole sleep and tells that it slept: running frames meanwhile, or counting less,
+    // would take many frames.
     constexpr float TimerSeconds = 0.5F;
     bool timerRan = false;
     Tweens::After(Scope, TimerSeconds, [&timerRan] { timerRan = true; }).Unscaled();
     int frames = 0;
+    double slept = 0;
     for (; !timerRan && frames < 100; ++frames) {
         ASSERT_TRUE(window.RunFrame());
+        EXPECT_LE(Time::SleptDelta(), Time::UnscaledDelta());
+        slept += Time::SleptDelta();
     }
     EXPECT_TRUE(timerRan);
     EXPECT_LE(frames, 3);
+    EXPECT_GT(slept, TimerSeconds / 2);
     window.Close();
 }
 
