@@ -225,9 +225,15 @@ private:
 
     /// Does not return while the window is minimised. False when the program is to end.
     bool HandleEvents() {
+        // Not `SDL_PollEvent`: a sleep in `SDL_WaitEventTimeout` leaves the mark of a poll's end ahead of
+        // what comes meanwhile, so a poll would leave those events for the next frame, and the next sleep
+        // would end at once.
+        SDL_PumpEvents();
         SDL_Event event;
         while (!Application::IsQuitRequested()) {
-            if ((_isMinimized ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) == 0) {
+            if ((_isMinimized
+                     ? SDL_WaitEvent(&event)
+                     : SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) <= 0) {
                 return true;
             }
             if (event.type == SDL_QUIT) {

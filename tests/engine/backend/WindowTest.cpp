@@ -177,6 +177,18 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     window.Close();
 }
 
+TEST_F(WindowTest, AnEventThatComesWhileTheWindowSleepsIsHandledInTheFrameThatFollows) {
+    Window window("Test", {270, 480});
+    window.Attach(*TheEngine);
+    EXPECT_TRUE(window.RunFrame());
+    // The window sleeps as this does, and the key comes meanwhile.
+    SDL_WaitEventTimeout(nullptr, 1);
+    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_TRUE(window.RunFrame());
+    EXPECT_TRUE(Input::WasBackPressedThisFrame());
+    window.Close();
+}
+
 TEST_F(WindowTest, TheSoundDeviceOpensOnlyToPlayAndItsAbsenceIsNoError) {
     const auto playWith = [](const char* driver, bool opens) {
         return [=] {
