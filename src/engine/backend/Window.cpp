@@ -13,6 +13,7 @@
 #include "engine/backend/Fonts.h"
 #include "engine/backend/PictureCodecs.h"
 #include "engine/backend/Presenter.h"
+#include "engine/backend/SdlLibraries.h"
 #include "engine/backend/Speaker.h"
 #include "engine/graphics/rendering/SvgDocument.h"
 #include "engine/platform/Resources.h"
@@ -68,6 +69,17 @@ public:
     Desktop& operator=(const Desktop&) = delete;
     ~Desktop() { SDL_Quit(); }
 };
+
+/// The first picture needs the picture and font libraries, which take milliseconds to load, so they load
+/// while the window opens and the engine starts. Not before the display is open: opening it forks, and
+/// would wait until the loader is done. A library that is missing is reported at its first use.
+void LoadDrawingLibraries() {
+    try {
+        Pictures();
+        Typesetter();
+    } catch (const std::runtime_error&) {
+    }
+}
 
 glm::ivec2 SizeThatFitsDesktop(Vec2 screenSize) {
     SDL_Rect usable{};
@@ -282,6 +294,7 @@ private:
     }
 
     Desktop _desktop;
+    std::jthread _libraryLoader{LoadDrawingLibraries};
     SdlPointer<SDL_Window, SDL_DestroyWindow> _window;
     Presenter _presenter;
     Speaker _speaker;
