@@ -171,6 +171,37 @@ TEST_F(DrawingTest, ALargeDrawingRasterisedInBandsMatchesItRasterisedWhole) {
     }
 }
 
+TEST_F(DrawingTest, TheFirstFrameOfManyNewPicturesDrawsThemAllAsTheyAreDrawnFromTheCache) {
+    WritePicture("dot.svg", R"(<svg viewBox="0 0 9 9"><circle cx="4.5" cy="4.5" r="4" fill="#0f0"/></svg>)");
+    Texture texture(3, 3);
+    texture.Fill(Blue);
+    Show<Image>(Sprite("flag"));
+    const auto addPiece = [this](Vec2 position, float degrees, auto... look) -> Image& {
+        SceneObject& object = Root->AddChild("Piece");
+        object.SetSize({30, 20});
+        object.SetAnchoredPosition(position);
+        object.SetLocalRotation(degrees);
+        return object.Add<Image>(look...);
+    };
+    addPiece({-30, 30}, 20, Sprite("flag"));
+    addPiece({30, 30}, 0, Sprite("dot"));
+    addPiece({-30, -30}, 0, Sprite("flag")).SetCutoff(0.5F);
+    addPiece({30, -30}, 45, Sprite::FromTexture(texture));
+    Root->AddChild("Text").Add<Label>("Zz", TextStyle{.FontSize = 30}, Red);
+    SoftwarePainter painter;
+    Renderer renderer(painter);
+    renderer.DrawFrame({300, 300});
+    const Bitmap first = painter.Surface();
+    const std::size_t cached = renderer.CachedByteCount();
+
+    renderer.DrawFrame({300, 300});
+    EXPECT_THAT(painter.ChangedAreas(), testing::IsEmpty());
+    EXPECT_EQ(renderer.CachedByteCount(), cached);
+    EXPECT_EQ(painter.Surface().Texels, first.Texels);
+    const Texture fresh = Offscreen::Render(300, 300);
+    EXPECT_EQ(std::memcmp(first.Texels.data(), fresh.Bytes().data(), fresh.Bytes().size()), 0);
+}
+
 TEST_F(DrawingTest, ATurnedTranslucentShapeShowsNoSeams) {
     SceneObject& object = Show<Image>(Shape{.Radius = 40}, Blue.WithAlpha(0.5F)).Object();
     for (const float degrees : {0.0F, 30.0F, 45.0F}) {

@@ -19,7 +19,7 @@ namespace {
 /// A screen's first frame waits for its backdrop, the largest of its pictures, so a large drawing is
 /// rasterised in bands at once, each on a thread of its own.
 constexpr int BandRows = 128;
-constexpr int MostBands = 4;
+constexpr int MostBands = 8;
 
 /// A PNG stays compressed, since it is seldom needed again once it has been drawn.
 struct PictureFile {
@@ -99,15 +99,24 @@ bool IsDrawing(const Sprite& sprite) {
 }
 
 Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
+    return Rasterizing(sprite, size)();
+}
+
+std::function<Bitmap()> Rasterizing(const Sprite& sprite, glm::ivec2 size) {
     if (sprite.SourceTexture()) {
-        return Bitmap::From(*sprite.SourceTexture()).ShrunkTo(size.x, size.y);
+        return [texture = sprite.SourceTexture(), size] {
+            return Bitmap::From(*texture).ShrunkTo(size.x, size.y);
+        };
     }
+    // The library's entries stay where they are while others are added.
     const PictureFile& file = FileOf(sprite);
     if (file.Svg) {
-        return RasterizeDrawing(*file.Svg, size);
+        return [&svg = *file.Svg, size] { return RasterizeDrawing(svg, size); };
     }
-    const auto decoded = PictureCodecs::DecodePng(file.Png);
-    return decoded ? Bitmap::From(*decoded).ShrunkTo(size.x, size.y) : Bitmap();
+    return [&png = file.Png, size] {
+        const auto decoded = PictureCodecs::DecodePng(png);
+        return decoded ? Bitmap::From(*decoded).ShrunkTo(size.x, size.y) : Bitmap();
+    };
 }
 
 }  // namespace zezavedi::PictureFiles

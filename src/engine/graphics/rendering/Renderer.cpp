@@ -24,6 +24,16 @@ Rect InWholePixels(const Rect& area) {
     return Rect::Between(glm::round(area.Min()), glm::round(area.Max()));
 }
 
+/// For a pass that only finds out what the frame needs.
+class Unpainted final : public IPainter {
+public:
+    std::unique_ptr<IPaintable> Prepare(Bitmap /*bitmap*/) override { return nullptr; }
+    void Clear(glm::ivec2 /*size*/, Color /*color*/) override {}
+    void SetClip(const Rect& /*clip*/) override {}
+    void Paint(const Quad& /*quad*/, const IPaintable* /*bitmap*/) override {}
+    void Finish() override {}
+};
+
 }  // namespace
 
 Rect LetterboxOn(glm::ivec2 surfaceSize) {
@@ -48,13 +58,27 @@ void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
     _needsAnotherFrame = false;
     _lastExtents = std::exchange(_extents, {});
 
+    // The pictures that the frame lacks are rasterised together, each on a thread of its own, while the
+    // frame is walked through once without painting. A screen's first frame lacks them all. The walk
+    // reports nothing: the painting reports it again.
+    const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder();
+    _stamps.BeginGathering();
+    Unpainted unpainted;
+    for (const PlacedGraphic& placed : graphics) {
+        try {
+            Draw(placed, screenToPixels, unpainted);
+        } catch (const std::exception&) {
+        }
+    }
+    _stamps.EndGathering();
+
     _painter.Clear(surfaceSize, Color::Black());
     if (const Camera* camera = Camera::Main()) {
         Draw({.Area = Rect::Between({0, 0}, Screen::Size()), .Fill = camera->Background().WithAlpha(1)},
              screenToPixels, letterbox);
     }
-    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
-        Guarded([&] { Draw(placed, screenToPixels); });
+    for (const PlacedGraphic& placed : graphics) {
+        Guarded([&] { Draw(placed, screenToPixels, _painter); });
     }
     for (const ImmediateBox& box : ImmediateBoxes::Shown()) {
         Draw(box, screenToPixels, letterbox);
@@ -63,7 +87,7 @@ void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
     _stamps.EndFrame();
 }
 
-void Renderer::Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels) {
+void Renderer::Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels, IPainter& painter) {
     const Graphic& graphic = *placed.Source;
     BrushSettings settings{.LocalToPixels = screenToPixels * placed.LocalToScreen,
                            .ClipPixels = InWholePixels(Affine::BoundsOf(screenToPixels, placed.Clip)),
@@ -74,8 +98,8 @@ void Renderer::Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels
         return;
     }
     NoteChanges(graphic, settings);
-    _painter.SetClip(settings.ClipPixels);
-    Brush brush(_painter, _stamps, settings);
+    painter.SetClip(settings.ClipPixels);
+    Brush brush(painter, _stamps, settings);
     graphic.Draw(brush);
 }
 

@@ -34,7 +34,7 @@ private:
         Vec2 Size{};
     };
 
-    void Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels);
+    void Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels, IPainter& painter);
     void Draw(const ImmediateBox& box, const glm::mat3& screenToPixels, const Rect& clip);
     void NoteChanges(const Graphic& graphic, BrushSettings& settings);
 

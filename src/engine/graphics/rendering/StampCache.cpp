@@ -29,6 +29,21 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
             {size.x, size.y, framed ? 1 : 0, level},
             sprite.Picture.Path() + '\n' + sprite.Mask.Path(),
             {sprite.Picture.SourceTexture(), sprite.Mask.SourceTexture()}};
+    if (_isGathering && level == 0 && !_entries.contains(key)) {
+        auto gathered = _gathered.find(key);
+        if (gathered == _gathered.end()) {
+            auto pixels = std::async(std::launch::async,
+                                     [rasterize = PictureFiles::Rasterizing(sprite.Picture, size), framed] {
+                                         Bitmap bitmap = rasterize();
+                                         return framed ? bitmap.Framed() : std::move(bitmap);
+                                     });
+            const Vec2 placeholderSize = Vec2(size) + (framed ? 2.0F : 0.0F);
+            gathered =
+                _gathered.emplace(std::move(key), Gathered{std::move(pixels), {.Size = placeholderSize}})
+                    .first;
+        }
+        return gathered->second.Placeholder;
+    }
     const auto make = [&] {
         Bitmap bitmap = level > 0 ? Masked(sprite, size) : PictureFiles::Rasterize(sprite.Picture, size);
         return Prepared(framed ? bitmap.Framed() : std::move(bitmap));
@@ -50,6 +65,24 @@ const Stamp& StampCache::OfCorner(const RoundedCorner& corner) {
             {InSteps(corner.Radius), InSteps(corner.Thickness), InSteps(corner.Blur),
              corner.Outside() + corner.Inside()}};
     return Find(std::move(key), [&] { return Prepared(corner.Rasterize()); }).Ready;
+}
+
+void StampCache::BeginGathering() {
+    _isGathering = true;
+}
+
+void StampCache::EndGathering() {
+    _isGathering = false;
+    for (auto& [key, gathered] : std::exchange(_gathered, {})) {
+        Bitmap bitmap;
+        try {
+            bitmap = gathered.Pixels.get();
+        } catch (const std::exception&) {
+            // Drawing it again reports the failure where the sprite is drawn.
+            continue;
+        }
+        Find(key, [&] { return Prepared(std::move(bitmap)); });
+    }
 }
 
 void StampCache::EndFrame() {

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ public:
     const Stamp& OfGlyph(char32_t code, Typeface face, float pixelSize);
     const Stamp& OfCorner(const RoundedCorner& corner);
 
+    /// From now on a sprite that is missing is rasterised on a thread of its own, and its stamp paints
+    /// nothing until `EndGathering`. Masked sprites, glyphs and corners are made as before, meanwhile.
+    void BeginGathering();
+    /// Waits for the sprites that have been gathered, and keeps them.
+    void EndGathering();
     void EndFrame();
     std::size_t ByteCount() const { return _byteCount; }
 
@@ -68,6 +74,12 @@ private:
         std::uint64_t LastUsed = 0;
     };
 
+    struct Gathered {
+        std::future<Bitmap> Pixels;
+        /// Of the right size, with nothing to paint.
+        Stamp Placeholder;
+    };
+
     const Entry& Find(Key key, const std::function<Entry()>& make);
     Entry Prepared(Bitmap bitmap, const Rect& box = {});
     const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size);
@@ -75,6 +87,8 @@ private:
 
     IPainter& _painter;
     std::map<Key, Entry> _entries;
+    std::map<Key, Gathered> _gathered;
+    bool _isGathering = false;
     std::size_t _byteCount = 0;
     std::size_t _bytesUsedThisFrame = 0;
     std::uint64_t _frame = 1;
