@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/rendering/PictureCache.h"
 #include "engine/graphics/rendering/SvgDocument.h"
 #include "engine/platform/Resources.h"
 
@@ -25,6 +26,7 @@ constexpr int MostBands = 8;
 struct PictureFile {
     Vec2 Size{};
     std::optional<SvgDocument> Svg;
+    std::uint64_t SvgFingerprint = 0;
     std::string Png;
 };
 
@@ -35,9 +37,10 @@ struct Library {
 PictureFile Load(const std::string& path) {
     const std::string stem = "pictures/" + path;
     if (auto text = Resources::LoadText(stem + ".svg")) {
+        const std::uint64_t fingerprint = PictureCache::FingerprintOf(*text);
         if (auto svg = SvgDocument::Parse(std::move(*text))) {
             const Vec2 size = svg->Size();
-            return {.Size = size, .Svg = std::move(svg)};
+            return {.Size = size, .Svg = std::move(svg), .SvgFingerprint = fingerprint};
         }
         Log::Error("The picture {}.svg is malformed.", stem);
     } else if (auto bytes = Resources::LoadBytes(stem + ".png")) {
@@ -51,8 +54,7 @@ PictureFile Load(const std::string& path) {
     return {};
 }
 
-Bitmap RasterizeDrawing(const SvgDocument& svg, glm::ivec2 size) {
-    const int bands = std::clamp(size.y / BandRows, 1, MostBands);
+Bitmap RasterizeInBands(const SvgDocument& svg, glm::ivec2 size, int bands) {
     std::vector<std::optional<Texture>> drawn(bands);
     const auto draw = [&](int band) {
         const int top = size.y * band / bands;
@@ -75,6 +77,21 @@ Bitmap RasterizeDrawing(const SvgDocument& svg, glm::ivec2 size) {
         bitmap.Texels.insert(bitmap.Texels.end(), rows.Texels.begin(), rows.Texels.end());
         bitmap.Height += rows.Height;
     }
+    return bitmap;
+}
+
+/// A drawing that is large enough to be rasterised in bands is a backdrop, which the next launch finds in
+/// the cache.
+Bitmap RasterizeDrawing(const std::string& path, const PictureFile& file, glm::ivec2 size) {
+    const int bands = std::clamp(size.y / BandRows, 1, MostBands);
+    if (bands == 1) {
+        return RasterizeInBands(*file.Svg, size, bands);
+    }
+    if (auto cached = PictureCache::Find(path, file.SvgFingerprint, size)) {
+        return std::move(*cached);
+    }
+    Bitmap bitmap = RasterizeInBands(*file.Svg, size, bands);
+    PictureCache::Keep(path, file.SvgFingerprint, bitmap);
     return bitmap;
 }
 
@@ -111,7 +128,7 @@ std::function<Bitmap()> Rasterizing(const Sprite& sprite, glm::ivec2 size) {
     // The library's entries stay where they are while others are added.
     const PictureFile& file = FileOf(sprite);
     if (file.Svg) {
-        return [&svg = *file.Svg, size] { return RasterizeDrawing(svg, size); };
+        return [path = sprite.Path(), &file, size] { return RasterizeDrawing(path, file, size); };
     }
     return [&png = file.Png, size] {
         const auto decoded = PictureCodecs::DecodePng(png);

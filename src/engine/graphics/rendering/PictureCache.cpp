@@ -1,0 +1,153 @@
+#include "engine/graphics/rendering/PictureCache.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include "engine/async/ThreadPool.h"
+#include "engine/graphics/rendering/ChangeGrid.h"
+#include "engine/platform/Descriptor.h"
+#include "engine/platform/Files.h"
+#include "engine/runtime/Application.h"
+
+namespace zezavedi::PictureCache {
+namespace {
+
+/// What a file holds before its pixels. Its layout is the file's: change `Version` with it.
+struct Header {
+    static constexpr std::array<char, 8> Mark{'z', 'z', 'p', 'i', 'x', 'e', 'l', 's'};
+    static constexpr std::uint32_t Version = 1;
+
+    std::array<char, 8> Marked = Mark;
+    std::uint32_t Format = Version;
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+    std::uint32_t Unused = 0;
+    std::uint64_t Drawing = 0;
+    /// Of the pixels, so that a damaged file is never shown.
+    std::uint64_t Pixels = 0;
+
+    bool operator==(const Header&) const = default;
+};
+
+std::filesystem::path FileOf(const std::string& path) {
+    const std::filesystem::path& folder = Application::Info().CacheFolder;
+    return folder.empty() ? folder : folder / "pictures" / (path + ".pixels");
+}
+
+/// A whole file in memory, read in one go.
+class Mapping {
+public:
+    Mapping(const Descriptor& file, std::size_t bytes)
+        : _bytes(bytes),
+          _start(mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Number(), 0)) {}
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping() {
+        if (IsValid()) {
+            munmap(_start, _bytes);
+        }
+    }
+
+    bool IsValid() const { return _start != MAP_FAILED; }
+    const std::byte* Bytes() const { return static_cast<const std::byte*>(_start); }
+
+private:
+    std::size_t _bytes;
+    void* _start;
+};
+
+/// Four sums side by side, which the processor works out at once: a check of every pixel costs less than
+/// reading them.
+std::uint64_t ChecksumOf(const Bitmap& bitmap) {
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15;
+    constexpr std::size_t Lanes = 4;
+    std::array<std::uint64_t, Lanes> sums{1, 2, 3, 4};
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(bitmap.Texels));
+    std::size_t at = 0;
+    for (; at + Lanes * sizeof(std::uint64_t) <= bytes.size(); at += Lanes * sizeof(std::uint64_t)) {
+        std::array<std::uint64_t, Lanes> words{};
+        std::memcpy(words.data(), bytes.data() + at, sizeof words);
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
+            sums[lane] = (sums[lane] ^ words[lane]) * Odd;
+        }
+    }
+    std::uint64_t sum = Fingerprint(bytes.subspan(at));
+    for (const std::uint64_t lane : sums) {
+        sum = Fingerprint(std::as_bytes(std::span(&lane, 1)), sum);
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::uint64_t FingerprintOf(std::string_view drawing) {
+    std::array<std::byte, 4> tail{};
+    const std::size_t whole = drawing.size() / tail.size() * tail.size();
+    std::memcpy(tail.data(), drawing.data() + whole, drawing.size() - whole);
+    const std::uint64_t sum = Fingerprint(std::as_bytes(std::span(drawing.data(), whole)), drawing.size());
+    return Fingerprint(tail, sum);
+}
+
+std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::ivec2 size) {
+    const std::filesystem::path file = FileOf(path);
+    if (file.empty() || size.x <= 0 || size.y <= 0) {
+        return std::nullopt;
+    }
+    const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const std::size_t texels = std::size_t(size.x) * std::size_t(size.y);
+    const std::size_t bytes = sizeof(Header) + texels * sizeof(Texel);
+    struct stat status {};
+    if (!in.IsOpen() || fstat(in.Number(), &status) != 0 ||
+        static_cast<std::size_t>(status.st_size) != bytes) {
+        return std::nullopt;
+    }
+    const Mapping mapping(in, bytes);
+    if (!mapping.IsValid()) {
+        return std::nullopt;
+    }
+    Header header;
+    std::memcpy(&header, mapping.Bytes(), sizeof header);
+    const Header expected{.Width = static_cast<std::uint32_t>(size.x),
+                          .Height = static_cast<std::uint32_t>(size.y),
+                          .Drawing = drawing,
+                          .Pixels = header.Pixels};
+    if (header != expected) {
+        return std::nullopt;
+    }
+    const auto* first = reinterpret_cast<const Texel*>(mapping.Bytes() + sizeof header);
+    Bitmap bitmap{.Width = size.x, .Height = size.y, .Texels = std::vector(first, first + texels)};
+    if (ChecksumOf(bitmap) != header.Pixels) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) {
+    const std::filesystem::path file = FileOf(path);
+    if (file.empty() || bitmap.IsEmpty()) {
+        return;
+    }
+    const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
+                        .Height = static_cast<std::uint32_t>(bitmap.Height),
+                        .Drawing = drawing,
+                        .Pixels = ChecksumOf(bitmap)};
+    std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
+    ThreadPool::Post([file, bytes = std::move(bytes)] {
+        try {
+            Files::WriteDurably(file, bytes);
+        } catch (const std::system_error&) {
+            // Without the file the next launch only rasterises the picture again.
+        }
+    });
+}
+
+}  // namespace zezavedi::PictureCache
