@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/launch/Assets.h"
 #include "engine/text/Ascii.h"
@@ -14,6 +15,9 @@ namespace zezavedi::app {
 namespace {
 
 constexpr int ExitBadUsage = 2;
+/// Pictures are rasterised on threads of their own, and the allocator would keep what each of them freed
+/// in a pool of that thread's, which adds up. Blocks of pixels go back to the system instead.
+constexpr int LargestPooledBytes = 128 << 10;
 
 // Left to itself, the parser would take a negative or too large number and wrap it round.
 std::uint64_t ParseSeed(const std::string& text) {
@@ -46,6 +50,7 @@ int Main(const Program& program, int argumentCount, const char* const* arguments
     // A reader that has gone away, or a file that has reached its limit, is a failed write like any other.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    mallopt(M_MMAP_THRESHOLD, LargestPooledBytes);
 
     CLI::App parser(program.Description, program.Name);
     LaunchOptions options;
