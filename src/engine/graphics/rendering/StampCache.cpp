@@ -16,6 +16,7 @@ constexpr std::size_t EntryOverheadBytes = 4096;
 /// Sizes closer than this share a bitmap.
 constexpr float SizeStepPixels = 0.125F;
 constexpr float CutoffLevels = 255;
+constexpr std::size_t MostGatheredAtOnce = 4;
 
 int InSteps(float pixels) {
     return static_cast<int>(std::lround(pixels / SizeStepPixels));
@@ -32,6 +33,10 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
     if (_isGathering && level == 0 && !_entries.contains(key)) {
         auto gathered = _gathered.find(key);
         if (gathered == _gathered.end()) {
+            // A screen of many new pictures would otherwise start a thread for each of them at once.
+            while (_gatheredInOrder.size() - _gatheredDone >= MostGatheredAtOnce) {
+                _gatheredInOrder[_gatheredDone++]->Pixels.wait();
+            }
             auto pixels = std::async(std::launch::async,
                                      [rasterize = PictureFiles::Rasterizing(sprite.Picture, size), framed] {
                                          Bitmap bitmap = rasterize();
@@ -41,6 +46,7 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
             gathered =
                 _gathered.emplace(std::move(key), Gathered{std::move(pixels), {.Size = placeholderSize}})
                     .first;
+            _gatheredInOrder.push_back(&gathered->second);
         }
         return gathered->second.Placeholder;
     }
@@ -73,6 +79,8 @@ void StampCache::BeginGathering() {
 
 void StampCache::EndGathering() {
     _isGathering = false;
+    _gatheredInOrder.clear();
+    _gatheredDone = 0;
     for (auto& [key, gathered] : std::exchange(_gathered, {})) {
         Bitmap bitmap;
         try {

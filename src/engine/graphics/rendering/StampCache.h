@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/rendering/Painter.h"
@@ -88,6 +89,9 @@ private:
     IPainter& _painter;
     std::map<Key, Entry> _entries;
     std::map<Key, Gathered> _gathered;
+    /// In the order they were begun, and how many of those have been waited for.
+    std::vector<const Gathered*> _gatheredInOrder;
+    std::size_t _gatheredDone = 0;
     bool _isGathering = false;
     std::size_t _byteCount = 0;
     std::size_t _bytesUsedThisFrame = 0;
