@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -53,10 +54,21 @@ Presenter::Presenter(SDL_Window& window) : _window(window) {
     _output.reset(OpenCard(window));
     if (_output) {
         _card = std::make_unique<CardPainter>(*_output);
-    } else if (!SDL_GetWindowSurface(&window)) {
+    } else if (SDL_Surface* surface = SDL_GetWindowSurface(&window)) {
+        _preparing = std::jthread([this, surface] {
+            std::memset(surface->pixels, 0, std::size_t(surface->h) * std::size_t(surface->pitch));
+            _software.Adopt(Bitmap::Blank(surface->w, surface->h));
+        });
+    } else {
         throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
     }
     ForgetBitmaps();
+}
+
+void Presenter::WaitUntilReady() {
+    if (_preparing.joinable()) {
+        _preparing.join();
+    }
 }
 
 bool Presenter::PresentIfChanged() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/backend/Sdl.h"
 #include "engine/graphics/rendering/Renderer.h"
@@ -14,6 +15,9 @@ class Presenter {
 public:
     /// Throws `std::runtime_error` when the window cannot be drawn on at all.
     explicit Presenter(SDL_Window& window);
+    /// The memory of the surfaces that frames are painted on and copied to takes milliseconds to come into
+    /// use, so it is prepared on a thread of its own meanwhile. Waits for that: call it before anything else.
+    void WaitUntilReady();
 
     /// Draws a frame only if it would differ from the last, and tells whether it did. The window stays
     /// hidden, and nothing is drawn, until the scene has something to show: a player sees its first picture
@@ -39,6 +43,7 @@ private:
     bool _showsLastFrame = false;
     bool _isShown = false;
     std::optional<Renderer> _renderer;
+    std::jthread _preparing;
 };
 
 }  // namespace zezavedi

@@ -190,6 +190,7 @@ public:
         : _window(OpenWindow(title, screenSize)), _presenter(*_window), _wakeUp(SDL_RegisterEvents(1)) {}
 
     void Attach(Engine& engine) {
+        _presenter.WaitUntilReady();
         _engine = &engine;
         MainThread::SetWakeUp([type = _wakeUp] {
             SDL_Event wakeUp{.type = type};

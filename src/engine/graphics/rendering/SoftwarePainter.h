@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/rendering/ChangeGrid.h"
@@ -16,6 +17,9 @@ public:
     const Bitmap& Surface() const { return _surface; }
     /// Where it differs from the frame before.
     const std::vector<Rect>& ChangedAreas() const { return _changedAreas; }
+
+    /// Paints the frames of its size on this surface, which may have been made ahead of them.
+    void Adopt(Bitmap surface) { _surface = std::move(surface); }
 
     std::unique_ptr<IPaintable> Prepare(Bitmap bitmap) override;
     void Clear(glm::ivec2 size, Color color) override;
