@@ -19,6 +19,8 @@ namespace {
 
 /// A canvas that follows the camera differs from frame to frame by rounding errors below this share.
 constexpr float ScaleTolerance = 1e-4F;
+/// A single new picture gains nothing from being rasterised beside others.
+constexpr std::ptrdiff_t NewGraphicsToGather = 2;
 
 Rect InWholePixels(const Rect& area) {
     return Rect::Between(glm::round(area.Min()), glm::round(area.Max()));
@@ -59,18 +61,27 @@ void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
     _lastExtents = std::exchange(_extents, {});
 
     // The pictures that the frame lacks are rasterised together, each on a thread of its own, while the
-    // frame is walked through once without painting. A screen's first frame lacks them all. The walk
-    // reports nothing: the painting reports it again.
+    // frame is walked through once without painting. That is worth it where graphics have come, as on a
+    // screen's first frame, which lacks them all. The walk reports nothing: the painting reports it again.
     const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder();
-    _stamps.BeginGathering();
-    Unpainted unpainted;
+    std::unordered_set<const Graphic*> seen;
     for (const PlacedGraphic& placed : graphics) {
-        try {
-            Draw(placed, screenToPixels, unpainted);
-        } catch (const std::exception&) {
-        }
+        seen.insert(placed.Source);
     }
-    _stamps.EndGathering();
+    const auto isNew = [this](const Graphic* graphic) { return !_lastSeen.contains(graphic); };
+    const bool hasNewGraphics = std::ranges::count_if(seen, isNew) >= NewGraphicsToGather;
+    _lastSeen = std::move(seen);
+    if (hasNewGraphics) {
+        _stamps.BeginGathering();
+        Unpainted unpainted;
+        for (const PlacedGraphic& placed : graphics) {
+            try {
+                Draw(placed, screenToPixels, unpainted);
+            } catch (const std::exception&) {
+            }
+        }
+        _stamps.EndGathering();
+    }
 
     _painter.Clear(surfaceSize, Color::Black());
     if (const Camera* camera = Camera::Main()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/graphics/rendering/StampCache.h"
 
@@ -43,6 +44,8 @@ private:
     /// The addresses only tell graphics apart, and are never followed.
     std::unordered_map<const Graphic*, Extent> _extents;
     std::unordered_map<const Graphic*, Extent> _lastExtents;
+    /// Every graphic of the last frame, drawn or not.
+    std::unordered_set<const Graphic*> _lastSeen;
     bool _needsAnotherFrame = false;
 };
 
