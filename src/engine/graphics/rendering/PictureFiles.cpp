@@ -54,11 +54,15 @@ PictureFile Load(const std::string& path) {
     return {};
 }
 
+/// Each band is turned into texels on its own thread too, which leaves the caller only to join them.
 Bitmap RasterizeInBands(const SvgDocument& svg, glm::ivec2 size, int bands) {
-    std::vector<std::optional<Texture>> drawn(bands);
+    std::vector<std::optional<Bitmap>> drawn(bands);
     const auto draw = [&](int band) {
         const int top = size.y * band / bands;
-        drawn[band] = PictureCodecs::DecodeSvg(svg.BandOf(size, top, size.y * (band + 1) / bands - top));
+        if (const auto texture =
+                PictureCodecs::DecodeSvg(svg.BandOf(size, top, size.y * (band + 1) / bands - top))) {
+            drawn[band] = Bitmap::From(*texture);
+        }
     };
     {
         std::vector<std::jthread> helpers;
@@ -72,10 +76,9 @@ Bitmap RasterizeInBands(const SvgDocument& svg, glm::ivec2 size, int bands) {
     }
     Bitmap bitmap{.Width = size.x, .Height = 0};
     bitmap.Texels.reserve(std::size_t(size.x) * std::size_t(size.y));
-    for (const auto& band : drawn) {
-        const Bitmap rows = Bitmap::From(*band);
-        bitmap.Texels.insert(bitmap.Texels.end(), rows.Texels.begin(), rows.Texels.end());
-        bitmap.Height += rows.Height;
+    for (const auto& rows : drawn) {
+        bitmap.Texels.insert(bitmap.Texels.end(), rows->Texels.begin(), rows->Texels.end());
+        bitmap.Height += rows->Height;
     }
     return bitmap;
 }
