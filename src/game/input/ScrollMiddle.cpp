@@ -19,6 +19,8 @@ constexpr float SizeTolerance = 0.1F;
 constexpr int MostPasses = 8;
 /// Lets the first and the last tile be scrolled far enough from the edge to have their full size.
 constexpr float EndPadding = 76;
+/// A short row rests in the middle of its band; this near it, in the row's units, it counts as there.
+constexpr float RestTolerance = 0.5F;
 
 float WorldX(const SceneObject& object) {
     return Camera::Main()->ScreenToWorld(LocalToScreen(object, {})).x;
@@ -64,9 +66,7 @@ void ScrollMiddle::Enable() {
 
 void ScrollMiddle::Disable() {
     SetLong(false);
-    for (const Ref<SceneObject>& button : Buttons()) {
-        button->SetSize(TileButtonSize);
-    }
+    SetFullSizes();
 }
 
 void ScrollMiddle::ShowLast() {
@@ -84,8 +84,26 @@ void ScrollMiddle::SetLong(bool isLong) {
     layout.SetSettings(settings);
 }
 
+void ScrollMiddle::SetFullSizes() {
+    for (const Ref<SceneObject>& button : Buttons()) {
+        button->SetSize(TileButtonSize);
+    }
+}
+
+bool ScrollMiddle::IsAtRest() const {
+    return !_isLong && std::abs(Object().AnchoredPosition().x) <= RestTolerance;
+}
+
 void ScrollMiddle::OnValueChange() {
-    for (int pass = 0; _scroller->Horizontal && pass < MostPasses; ++pass) {
+    if (!_scroller->Horizontal) {
+        return;
+    }
+    // Giving the tiles their full size changes the row's width, which is reported as a change too.
+    if (IsAtRest()) {
+        SetFullSizes();
+        return;
+    }
+    for (int pass = 0; pass < MostPasses; ++pass) {
         Layout::Rebuild(Object());
         if (!CheckLimitsPositions()) {
             return;

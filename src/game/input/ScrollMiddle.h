@@ -36,8 +36,8 @@ public:
     ScrollMiddle(ScrollView& scroller, SceneObject& leftLimit);
 
     void Enable();
-    /// Gives every tile its full size again. The row can still be dragged, and springs back, and once it has
-    /// scrolled its tiles go on shrinking towards its edges whenever it moves.
+    /// Gives every tile its full size again. Once it has scrolled the row can still be dragged, and springs
+    /// back; its tiles shrink towards its edges while it is away from its resting place.
     void Disable();
     /// Scrolls to the newest tile.
     void ShowLast();
@@ -46,6 +46,9 @@ private:
     void OnCreate() override;
     /// A long row is padded at its ends.
     void SetLong(bool isLong);
+    void SetFullSizes();
+    /// A short row in its resting place, where its tiles have their full size.
+    bool IsAtRest() const;
     void OnValueChange();
     /// False when every tile has the size that its place calls for.
     bool CheckLimitsPositions();

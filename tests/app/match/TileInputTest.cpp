@@ -184,6 +184,26 @@ TEST_F(TileInputTest, AHandThatWasLongStillShrinksAtItsEdgesWhenDragged) {
     User.Up(grip + Vec2(200, 0));
 }
 
+TEST_F(TileInputTest, AHandBackAtNineTilesComesToRestAtFullSize) {
+    std::vector<Pips> hand(TileSet.begin(), TileSet.begin() + 9);
+    hand.push_back(FitsLeft);
+    BeginTurn(hand);
+    PlayAt(FitsLeft, Opening);
+    hand.pop_back();
+    const auto expectFullSize = [&hand](const char* when) {
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            EXPECT_FLOAT_EQ(ButtonOf(hand[i]).Object().Size().x, TileButtonSize.x) << when << ", tile " << i;
+        }
+    };
+    Advance(1);
+    expectFullSize("once the row is back");
+
+    const Vec2 grip = InHand(hand[4]);
+    User.Drag(grip, grip + Vec2(200, 0));
+    Advance(1);
+    expectFullSize("once a drag has sprung back");
+}
+
 TEST_F(TileInputTest, TheBoneyardGivesItsFirstTileUntilOneFits) {
     BeginTurn({Misfit}, {{0, 0}, FitsLeft, FitsRight});
     const auto lastButton = [] { return Ui::Find("ButtonGraveyard").Bounds.Center(); };
