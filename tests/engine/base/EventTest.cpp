@@ -1,10 +1,14 @@
 #include <atomic>
+#include <fstream>
+#include <latch>
 #include <memory>
 #include <span>
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/base/Event.h"
 
@@ -66,6 +70,87 @@ TEST(EventTest, AListenerMayChangeTheEventFromItsCallAndWhenWhatItHoldsEnds) {
     event.Add(third, [remover = std::move(remover)] {});
     event.Remove(third);
     EXPECT_TRUE(event.IsEmpty());
+}
+
+/// Whether the thread is blocked, as one that waits is. A thread that has ended counts too.
+bool IsBlocked(int thread) {
+    std::ifstream stat(fmt::format("/proc/self/task/{}/stat", thread));
+    const std::string text(std::istreambuf_iterator<char>(stat), {});
+    // The state follows the name, which is in parentheses.
+    const std::size_t end = text.rfind(") ");
+    return end == std::string::npos || text.at(end + 2) != 'R';
+}
+
+/// Ends its own state before its life as an owner, as a class that derives from `Owner` does.
+struct Subscriber : Owner {
+    explicit Subscriber(Action end) : End(std::move(end)) {}
+    Subscriber(const Subscriber&) = delete;
+    Subscriber& operator=(const Subscriber&) = delete;
+    ~Subscriber() { End(); }
+
+    Action End;
+};
+
+// Another thread's raise is held inside the first listener while this one removes the second's owner and
+// destroys it. The raise goes on once that owner's state has ended, or once the removal is seen to wait.
+TEST(EventTest, OnceRemovedAListenerIsNotCalledByARaiseOnAnotherThreadThatBeganBefore) {
+    Event<> event;
+    const Owner holder;
+    std::atomic<bool> hasEnded = false;
+    std::atomic<bool> wasCalledAfterItsEnd = false;
+    std::atomic<int> remover = 0;
+    std::latch isHeld(1);
+    std::latch isRemoving(1);
+    std::latch isRaised(1);
+    auto removed = std::make_unique<Subscriber>([&] {
+        hasEnded = true;
+        isRaised.wait();
+    });
+    event.Add(holder, [&] {
+        isHeld.count_down();
+        isRemoving.wait();
+        while (!hasEnded && !IsBlocked(remover)) {
+            std::this_thread::yield();
+        }
+    });
+    event.Add(*removed, [&] { wasCalledAfterItsEnd = wasCalledAfterItsEnd || hasEnded; });
+
+    std::jthread raiser([&] {
+        event.Raise();
+        isRaised.count_down();
+    });
+    isHeld.wait();
+    std::jthread([&] {
+        remover = static_cast<int>(gettid());
+        isRemoving.count_down();
+        event.Remove(*removed);
+        removed.reset();
+    }).join();
+    raiser.join();
+    EXPECT_FALSE(wasCalledAfterItsEnd);
+}
+
+TEST(EventTest, ListenersMayRemoveRaiseAndEndTheEventWhileItIsRaisedOnTheirThread) {
+    auto event = std::make_unique<Event<int>>();
+    const Owner first;
+    const Owner second;
+    std::vector<int> calls;
+    event->Add(first, [&](int depth) {
+        calls.push_back(depth);
+        event->Remove(first);
+        event->Raise(depth + 1);
+    });
+    event->Add(second, [&](int depth) {
+        calls.push_back(10 + depth);
+        if (depth > 0) {
+            event->Clear();
+        } else {
+            event.reset();
+        }
+    });
+    event->Raise(0);
+    EXPECT_EQ(calls, (std::vector{0, 11, 10}));
+    EXPECT_EQ(event, nullptr);
 }
 
 }  // namespace
