@@ -9,6 +9,7 @@
 #include "device/Phone.h"
 #include "engine/async/MainThread.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerLaunch.h"
 #include "engine/platform/Files.h"
 
 namespace zezavedi::device {
@@ -27,6 +28,8 @@ struct StaticMethod {
 
 constexpr std::array<StaticMethod, 2> NativelyCalledMethods = {
     {{"logQuit", "(I)V"}, {"restartActivity", "()V"}}};
+/// The one that native code calls, also from a signal handler.
+constexpr const StaticMethod* LogQuit = NativelyCalledMethods.data();
 
 /// The interval comes from a remote record, and may be no number at all.
 float UsableInterval(float seconds) {
@@ -34,22 +37,30 @@ float UsableInterval(float seconds) {
                                              : ShortestIntervalSeconds;
 }
 
+/// The only class that native code finds; the phone's classes last as long as it does, so any reference to
+/// it is as good as a global one.
 const void* FindClass(const char* path) {
     std::string name = path;
     std::ranges::replace(name, '/', '.');
     return name == sdk::AnrWatchCatClassName ? &NativelyCalledMethods : nullptr;
 }
 
-const void* FindStaticMethod(const void* /*javaClass*/, const char* name, const char* signature) {
-    const auto* method = std::ranges::find(NativelyCalledMethods, name, &StaticMethod::Name);
-    return method != NativelyCalledMethods.end() && method->Signature == signature ? method : nullptr;
+const void* NewGlobalRef(const void* object) {
+    return object;
 }
 
-void CallStaticVoidMethod(const void* method, int argument) {
-    Guarded([=] {
-        sdk::JavaClass(sdk::AnrWatchCatClassName)
-            .CallStatic(static_cast<const StaticMethod*>(method)->Name, argument);
-    });
+const void* FindStaticMethod(const void* javaClass, const char* name, const char* signature) {
+    const auto* method = std::ranges::find(NativelyCalledMethods, name, &StaticMethod::Name);
+    return javaClass == &NativelyCalledMethods && method != NativelyCalledMethods.end() &&
+                   method->Signature == signature
+               ? method
+               : nullptr;
+}
+
+void CallStaticVoidMethod(const void* /*javaClass*/, const void* method, int argument) {
+    if (method == LogQuit) {
+        PerLaunch<QuitReportPipe>().Write(argument);
+    }
 }
 
 const void* NewString(const char* text) {
@@ -61,8 +72,8 @@ const void* NewString(const char* text) {
     return text;
 }
 
-constexpr sdk::NativeJavaEnvironment Environment = {FindClass, FindStaticMethod, CallStaticVoidMethod,
-                                                    NewString};
+constexpr sdk::NativeJavaEnvironment Environment = {FindClass, NewGlobalRef, FindStaticMethod,
+                                                    CallStaticVoidMethod, NewString};
 
 }  // namespace
 
@@ -85,7 +96,12 @@ WatchdogPlugin::WatchdogPlugin(Phone& phone)
                 })
         .Static("logQuit", [](int /*count*/) {})
         .Static("restartActivity", [] {});
-    Engine::AddStopHook([this] { _signalCatcher.reset(); });
+    // Made now, so that native code never makes it.
+    PerLaunch<QuitReportPipe>();
+    Engine::AddStopHook([this] {
+        _signalCatcher.reset();
+        _quitReports.reset();
+    });
 }
 
 void WatchdogPlugin::InitANR(const sdk::AnrEntryTable* entries) {
@@ -98,6 +114,9 @@ void WatchdogPlugin::Enable() {
         return;
     }
     _signalCatcher.emplace(_phone);
+    if (!_quitReports) {
+        _quitReports.emplace(_phone);
+    }
     _entries->Start(&Environment,
                     _settings.ControlFlags | (_exitsOnQuitSignal ? sdk::AnrMode::ExitAfterReport : 0));
     _phone.Thread().Post([this] { Check(); });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "device/plugins/QuitReports.h"
 #include "device/system/SignalCatcher.h"
 #include "engine/base/Owner.h"
 #include "sdk/anr/AnrLibrary.h"
@@ -46,6 +47,7 @@ private:
     /// Known only to the phone's thread; empty once the stall has been reported.
     std::optional<std::chrono::nanoseconds> _pingedAt;
     std::optional<SignalCatcher> _signalCatcher;
+    std::optional<QuitReportReader> _quitReports;
 };
 
 }  // namespace zezavedi::device

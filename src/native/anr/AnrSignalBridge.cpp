@@ -60,18 +60,22 @@ public:
     }
 
 private:
+    /// Looks up once what a report calls, so that a signal handler can make one.
     bool PrepareJava(const NativeJavaEnvironment* environment) {
-        if (environment && !_logQuit) {
+        if (environment && !_hasJava.load(std::memory_order_relaxed)) {
             std::string path(sdk::AnrWatchCatClassName);
             std::ranges::replace(path, '.', '/');
-            const void* plugin = environment->FindClass(path.c_str());
+            const void* found = environment->FindClass(path.c_str());
+            const void* plugin = found ? environment->NewGlobalRef(found) : nullptr;
             const void* logQuit = plugin ? environment->FindStaticMethod(plugin, "logQuit", "(I)V") : nullptr;
-            if (logQuit && environment->FindStaticMethod(plugin, "restartActivity", "()V")) {
-                _java = environment;
-                _logQuit = logQuit;
+            const void* restartActivity =
+                logQuit ? environment->FindStaticMethod(plugin, "restartActivity", "()V") : nullptr;
+            if (restartActivity) {
+                _java = {environment, plugin, logQuit, restartActivity};
+                _hasJava.store(true, std::memory_order_release);
             }
         }
-        return environment && _logQuit;
+        return environment && _hasJava.load(std::memory_order_relaxed);
     }
 
     // Failures are silent: the game runs as well without the interception.
@@ -152,8 +156,11 @@ private:
         }
     }
 
+    // Made inside the signal handler too, and so only async-signal-safe.
     void Report() const {
-        _java->CallStaticVoidMethod(_logQuit, QuitCount());
+        if (_hasJava.load(std::memory_order_acquire)) {
+            _java.Environment->CallStaticVoidMethod(_java.Plugin, _java.LogQuit, QuitCount());
+        }
         if (_mode & Mode::ExitAfterReport) {
             _exit(0);
         }
@@ -165,8 +172,18 @@ private:
     std::atomic<int> _quitCount = 0;
     std::array<std::int64_t, sdk::AnrEntryTable::SpanRecordLength> _longestSpan{};
 
-    const NativeJavaEnvironment* _java = nullptr;
-    const void* _logQuit = nullptr;
+    struct JavaCalls {
+        const NativeJavaEnvironment* Environment = nullptr;
+        /// A global reference.
+        const void* Plugin = nullptr;
+        const void* LogQuit = nullptr;
+        /// Never called, but a plug-in without it is not the one expected.
+        const void* RestartActivity = nullptr;
+    };
+
+    /// Written once, before `_hasJava` is set.
+    JavaCalls _java;
+    std::atomic<bool> _hasJava = false;
     std::optional<int> _signalCatcher;
 
     sem_t _semaphore{};

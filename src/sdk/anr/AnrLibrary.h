@@ -8,11 +8,14 @@ namespace zezavedi::sdk {
 
 inline constexpr std::string_view AnrWatchCatClassName = "com.hollin.anr.ANRWatchCat";
 
-/// How native code reaches Java, from any thread. A lookup that fails gives null.
+/// How native code reaches Java, from any thread. A lookup that fails gives null. A class that is found is
+/// a local reference, valid in the call that found it; a global one stays valid for the launch.
 struct NativeJavaEnvironment {
     const void* (*FindClass)(const char* path);
+    const void* (*NewGlobalRef)(const void* object);
     const void* (*FindStaticMethod)(const void* javaClass, const char* name, const char* signature);
-    void (*CallStaticVoidMethod)(const void* method, int argument);
+    /// May be made inside a signal handler, for a method that is safe there, as the watchdog's `logQuit` is.
+    void (*CallStaticVoidMethod)(const void* javaClass, const void* method, int argument);
     /// Takes a place in the table of local references, whose overflow aborts the process.
     const void* (*NewString)(const char* text);
 };

@@ -6,6 +6,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/platform/Files.h"
 #include "native/Modules.h"
+#include "native/anr/Allocations.h"
 #include "native/anr/AnrWatchCatController.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/ModuleTest.h"
@@ -24,11 +25,12 @@ protected:
         StartModules({Given<IRemoteConfig>(RemoteConfig), DeclareAnrWatchCatController()});
     }
 
-    /// Signals are handled in real time, by other threads.
+    /// Signals are handled in real time, by other threads, and the phone's thread answers while it settles.
     bool Await(std::string_view receiver, std::string_view call, int count,
-               std::chrono::milliseconds longest = std::chrono::seconds(20)) const {
+               std::chrono::milliseconds longest = std::chrono::seconds(20)) {
         const auto deadline = std::chrono::steady_clock::now() + longest;
         while (Calls.Count(receiver, call) < count && std::chrono::steady_clock::now() < deadline) {
+            ThePhone().Thread().Settle();
             std::this_thread::yield();
         }
         return Calls.Count(receiver, call) >= count;
@@ -174,10 +176,27 @@ TEST_F(WatchdogTest, AWaitThatAnotherSignalInterruptsStillCountsTheNextQuitOnce)
     sigaction(SIGUSR1, &former, nullptr);
 }
 
-TEST_F(WatchdogTest, TheModeCanHaveTheHandlerReportAndKeepTheSignalFromTheCatcher) {
+// A handler that allocates can deadlock on the allocator's lock, which the thread it interrupts may hold.
+TEST_F(WatchdogTest, TheModeCanHaveTheHandlerReportWithoutAllocatingAndKeepTheSignalFromTheCatcher) {
+    static struct sigaction bridge;
+    static std::atomic<int> handlerAllocations;
+    handlerAllocations = -1;
     Start(R"({"ControlFlags": 36})");
+    struct sigaction watched {};
+    sigaction(SIGQUIT, nullptr, &bridge);
+    watched = bridge;
+    watched.sa_sigaction = [](int signal, siginfo_t* info, void* context) {
+        const AllocationWatch watch;
+        bridge.sa_sigaction(signal, info, context);
+        handlerAllocations = watch.Count();
+    };
+    sigaction(SIGQUIT, &watched, nullptr);
     raise(SIGQUIT);
+    sigaction(SIGQUIT, &bridge, nullptr);
+
+    EXPECT_EQ(handlerAllocations, 0);
     EXPECT_TRUE(Await("ANRWatchCat", "logQuit", 2));
+    EXPECT_THAT(Calls.Take("ANRWatchCat"), testing::Contains("logQuit(0)").Times(2));
     EXPECT_EQ(Calls.Count("SignalCatcher", "SIGQUIT"), 0);
 }
 
