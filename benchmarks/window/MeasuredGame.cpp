@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "game/flow/TurnController.h"
 #include "shell/flow/Loader.h"
+#include "shell/views/Scenery.h"
 
 namespace zezavedi {
 namespace {
@@ -158,7 +159,8 @@ private:
 void Play(const app::LaunchOptions& options) {
     const app::LaunchPlan plan(options);
     const ScreenInfo& screen = plan.Engine.Screen;
-    Window window(plan.Engine.Application.ProductName, Vec2(screen.Width, screen.Height));
+    Window window(plan.Engine.Application.ProductName, Vec2(screen.Width, screen.Height),
+                  game::StartBackground);
     Session session(window);
     app::Launch launch(plan);
     window.Attach(launch.Engine());

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/shell/WindowManager.h"
+#include "app/shell/WindowPixels.h"
 #include "engine/platform/Files.h"
 #include "support/Process.h"
 
@@ -33,14 +35,17 @@ protected:
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
 
-    /// A copy of the driver beside a copy of the shipped assets that lacks one of them.
-    fs::path InstallWithout(std::string_view asset) const {
-        const fs::path driver = Home.Path() / "zezavedi-driver";
-        copy_file(Driver, driver, fs::copy_options::skip_existing);
-        copy(BuildFolder() / "assets", Home.Path() / "assets",
+    /// A copy of the program beside a copy of the shipped assets that lacks one of them.
+    fs::path InstallWithout(std::string_view asset,
+                            const fs::path& program = BuildFolder() / "zezavedi-driver") const {
+        const fs::path folder = Home.Path() / "installed";
+        create_directories(folder);
+        const fs::path copied = folder / program.filename();
+        copy_file(program, copied, fs::copy_options::skip_existing);
+        copy(BuildFolder() / "assets", folder / "assets",
              fs::copy_options::recursive | fs::copy_options::skip_existing);
-        remove(Home.Path() / "assets" / asset);
-        return driver;
+        remove(folder / "assets" / asset);
+        return copied;
     }
 
     std::string Write(const std::string& name, std::string_view text) const {
@@ -167,6 +172,36 @@ TEST_F(Programs, TheInstalledGameOpensAWindowAndClosesCleanly) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     EXPECT_TRUE(exists(Data / "device/id"));
+    display.Signal(SIGTERM);
+    display.Wait();
+}
+
+TEST_F(Programs, AStartThatDrawsNothingShowsTheWindowFilledAndClosesWithIt) {
+    constexpr std::uint32_t StartBackground = 0x07181F;
+    constexpr int MostReads = 1000;
+    const std::pair<fs::path, std::vector<std::string>> starts[] = {
+        {InstallWithout("Configurations/CoreConfiguration.json", Game), {}},
+        {Game,
+         {"--device",
+          Write("slow.json", R"({"calls": {"FirebaseApp.CheckAndFixDependenciesAsync": {"delay": 10}}})")}},
+    };
+    Process display =
+        Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    const std::string displayName = ':' + display.ReadLine();
+    Environment["DISPLAY"] = displayName;
+    for (const auto& [program, arguments] : starts) {
+        Process game = Start(program, arguments);
+        const std::string window =
+            Start("xdotool", {"search", "--sync", "--onlyvisible", "--class", "zezavedi"}).ReadLine();
+        // The fill follows the mapping of the window at once, but may come a moment after it.
+        std::uint32_t shown = 0;
+        for (int read = 0; read < MostReads && shown != StartBackground; ++read) {
+            shown = MiddleOf(displayName, std::stoul(window));
+        }
+        EXPECT_EQ(shown, StartBackground) << program << fmt::format(" shows {:06X}", shown);
+        AskWindowToClose(displayName, std::stoul(window));
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    }
     display.Signal(SIGTERM);
     display.Wait();
 }

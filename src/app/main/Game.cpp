@@ -1,6 +1,7 @@
 // The game, in a window.
 #include "app/launch/CommandLine.h"
 #include "engine/backend/Window.h"
+#include "shell/views/Scenery.h"
 
 namespace zezavedi::app {
 namespace {
@@ -8,7 +9,8 @@ namespace {
 void Play(const LaunchOptions& options) {
     const LaunchPlan plan(options);
     const ScreenInfo& screen = plan.Engine.Screen;
-    Window window(plan.Engine.Application.ProductName, Vec2(screen.Width, screen.Height));
+    Window window(plan.Engine.Application.ProductName, Vec2(screen.Width, screen.Height),
+                  game::StartBackground);
     Launch launch(plan);
     window.Run(launch.Engine());
 }

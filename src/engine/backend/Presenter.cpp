@@ -47,7 +47,7 @@ void Copy(const Bitmap& frame, const SDL_Rect& area, SDL_Surface& surface) {
 
 }  // namespace
 
-Presenter::Presenter(SDL_Window& window) : _window(window) {
+Presenter::Presenter(SDL_Window& window, Color fill) : _window(window), _fill(fill.WithAlpha(1)) {
     // Only X11 takes finished pixels without a card, real or emulated.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION,
                 std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? "0" : "1");
@@ -72,13 +72,18 @@ void Presenter::WaitUntilReady() {
 }
 
 bool Presenter::PresentIfChanged() {
-    // Before the first picture the invalidation is kept for the frame that has one.
-    if (!_isShown && HasNothingToDraw()) {
+    // Before the first picture the invalidation is kept for the frame that has one, and a window that shows
+    // its fill meanwhile keeps it, where a frame would be black.
+    if (!_hasPicture && HasNothingToDraw()) {
+        if (_isShown && !_showsLastFrame) {
+            PaintFill();
+        }
         return false;
     }
     if (!Screen::TakeInvalidation() && !_renderer->NeedsAnotherFrame()) {
         return false;
     }
+    _hasPicture = true;
     if (!std::exchange(_isShown, true)) {
         SDL_ShowWindow(&_window);
     }
@@ -87,6 +92,24 @@ bool Presenter::PresentIfChanged() {
         ShowSoftwareFrame();
     }
     return true;
+}
+
+void Presenter::ShowFill() {
+    if (!std::exchange(_isShown, true)) {
+        SDL_ShowWindow(&_window);
+        PaintFill();
+    }
+}
+
+void Presenter::PaintFill() {
+    IPainter& painter = _card ? *_card : static_cast<IPainter&>(_software);
+    painter.Clear(PixelSize(), _fill);
+    painter.Finish();
+    if (_card) {
+        _showsLastFrame = true;
+    } else {
+        ShowSoftwareFrame();
+    }
 }
 
 void Presenter::ForgetFrame() {

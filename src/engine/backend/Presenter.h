@@ -13,16 +13,20 @@ namespace zezavedi {
 
 class Presenter {
 public:
-    /// Throws `std::runtime_error` when the window cannot be drawn on at all.
-    explicit Presenter(SDL_Window& window);
+    /// Throws `std::runtime_error` when the window cannot be drawn on at all. The fill is what the window
+    /// shows if it has to be shown before the scene has anything to draw.
+    Presenter(SDL_Window& window, Color fill);
     /// The memory of the surfaces that frames are painted on and copied to takes milliseconds to come into
     /// use, so it is prepared on a thread of its own meanwhile. Waits for that: call it before anything else.
     void WaitUntilReady();
 
     /// Draws a frame only if it would differ from the last, and tells whether it did. The window stays
-    /// hidden, and nothing is drawn, until the scene has something to show: a player sees its first picture
-    /// at once, and never a black window before it.
+    /// hidden, and nothing is drawn, until the scene has something to show or `ShowFill` is called: a player
+    /// sees the first picture at once, and never a black window before it.
     bool PresentIfChanged();
+    /// Shows the window, filled, for a start that has nothing to draw yet. The fill stays until the first
+    /// picture replaces it. Does nothing once the window is shown.
+    void ShowFill();
     bool IsShown() const { return _isShown; }
     /// For when the window has lost what it showed.
     void ForgetFrame();
@@ -35,13 +39,16 @@ public:
 private:
     glm::ivec2 PixelSize() const;
     void ShowSoftwareFrame();
+    void PaintFill();
 
     SDL_Window& _window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> _output;
     std::unique_ptr<IPainter> _card;
     SoftwarePainter _software;
+    const Color _fill;
     bool _showsLastFrame = false;
     bool _isShown = false;
+    bool _hasPicture = false;
     std::optional<Renderer> _renderer;
     std::jthread _preparing;
 };

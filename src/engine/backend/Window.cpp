@@ -39,6 +39,9 @@ constexpr std::chrono::hours LongestSleep{24};
 /// Until the first picture is shown there is nothing to space, and the sooner it comes the better. A start
 /// that shows nothing for longer than this is spaced again, so as not to keep a core busy.
 constexpr std::chrono::milliseconds UnspacedStart{500};
+/// A start that has drawn nothing by then shows the window all the same, filled, so that the player sees that
+/// the game has come and can close it.
+constexpr std::chrono::milliseconds LongestHidden{500};
 
 bool HasVariable(const char* name) {
     const char* value = SDL_getenv(name);
@@ -63,11 +66,17 @@ public:
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
         }
+        _openedAt = RealClock::now();
     }
 
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
     ~Desktop() { SDL_Quit(); }
+
+    RealClock::time_point OpenedAt() const { return _openedAt; }
+
+private:
+    RealClock::time_point _openedAt;
 };
 
 /// The first picture needs the picture and font libraries, which take milliseconds to load, so they load
@@ -90,7 +99,7 @@ glm::ivec2 SizeThatFitsDesktop(Vec2 screenSize) {
     return glm::round(screenSize * std::min({fit.x, fit.y, 1.0F}));
 }
 
-/// It stays hidden until there is something to show.
+/// It stays hidden until there is something to show, or until `LongestHidden` has passed.
 SDL_Window* OpenWindow(const std::string& title, Vec2 screenSize) {
     const glm::ivec2 size = SizeThatFitsDesktop(screenSize);
     SDL_Window* window =
@@ -186,8 +195,11 @@ private:
 
 class Window::Implementation {
 public:
-    Implementation(const std::string& title, Vec2 screenSize)
-        : _window(OpenWindow(title, screenSize)), _presenter(*_window), _wakeUp(SDL_RegisterEvents(1)) {}
+    Implementation(const std::string& title, Vec2 screenSize, Color fill)
+        : _window(OpenWindow(title, screenSize)),
+          _presenter(*_window, fill),
+          _shownBy(_desktop.OpenedAt() + LongestHidden),
+          _wakeUp(SDL_RegisterEvents(1)) {}
 
     void Attach(Engine& engine) {
         _presenter.WaitUntilReady();
@@ -203,7 +215,7 @@ public:
 
     bool RunFrame() {
         // The icon takes longer to draw than the first frame, so it is made while waiting for the second.
-        if (_framesDrawn > 0 && !std::exchange(_hasIcon, true)) {
+        if (_presenter.IsShown() && !std::exchange(_hasIcon, true)) {
             SetIcon(*_window);
         }
         _pacer.WaitForNextFrame(_presenter.IsShown(), NextDue());
@@ -215,6 +227,8 @@ public:
         if (_presenter.PresentIfChanged()) {
             ++_framesDrawn;
             _pacer.NoteActivity();
+        } else if (!_presenter.IsShown() && RealClock::now() >= _shownBy) {
+            _presenter.ShowFill();
         }
         _speaker.CloseIfSilent();
         return true;
@@ -232,8 +246,9 @@ public:
 private:
     RealClock::time_point NextDue() const {
         const RealClock::time_point engine = EngineDue(RealClock::now());
+        const RealClock::time_point shown = _presenter.IsShown() ? engine : std::min(engine, _shownBy);
         const std::optional<RealClock::time_point> silence = _speaker.ClosesAt();
-        return silence ? std::min(engine, *silence) : engine;
+        return silence ? std::min(shown, *silence) : shown;
     }
 
     /// Does not return while the window is minimised. False when the program is to end.
@@ -298,6 +313,7 @@ private:
     std::jthread _libraryLoader{LoadDrawingLibraries};
     SdlPointer<SDL_Window, SDL_DestroyWindow> _window;
     Presenter _presenter;
+    const RealClock::time_point _shownBy;
     Speaker _speaker;
     FramePacer _pacer;
     /// Only ends a sleep.
@@ -308,9 +324,9 @@ private:
     bool _isMinimized = false;
 };
 
-Window::Window(const std::string& title, Vec2 screenSize) {
+Window::Window(const std::string& title, Vec2 screenSize, Color fill) {
     Fonts::RequireInstalled();
-    _implementation = std::make_unique<Implementation>(title, screenSize);
+    _implementation = std::make_unique<Implementation>(title, screenSize, fill);
 }
 
 Window::~Window() = default;

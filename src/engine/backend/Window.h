@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 namespace zezavedi {
@@ -14,8 +15,9 @@ class Engine;
 class Window {
 public:
     /// Opens a window of the screen's proportions. It needs no engine yet, so it can be made before anything
-    /// is written. Throws `std::runtime_error`, with one line on the cause, when there is no display.
-    Window(const std::string& title, Vec2 screenSize);
+    /// is written. Throws `std::runtime_error`, with one line on the cause, when there is no display. The
+    /// window shows the start screen's background, the fill, for as long as a slow start has nothing to draw.
+    Window(const std::string& title, Vec2 screenSize, Color fill);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

@@ -25,7 +25,7 @@ Image& AddTable() {
 }
 
 void AddStillCamera() {
-    SceneObject::Create("Camera").Add<Camera>().SetBackground(Colors::Night);
+    SceneObject::Create("Camera").Add<Camera>().SetBackground(StartBackground);
 }
 
 SceneObject& AddLogo(SceneObject& canvas, Vec2 position) {

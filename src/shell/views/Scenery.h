@@ -26,7 +26,9 @@ inline constexpr std::array ModeLooks{
 Image& AddCloth(SceneObject& parent, std::string name);
 /// The cloth on a canvas of its own, behind the world and following the camera.
 Image& AddTable();
-/// For a scene that has no world to look at.
+/// What the scenes before the menu show behind the table, so the window shows it too while they come.
+inline constexpr Color StartBackground = style::Colors::Night;
+/// For a scene that has no world to look at. Its background is `StartBackground`.
 void AddStillCamera();
 
 SceneObject& AddLogo(SceneObject& canvas, Vec2 position);

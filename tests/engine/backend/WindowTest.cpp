@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/async/MainThread.h"
@@ -31,6 +32,8 @@ private:
 /// Runs the real loop, on drivers that show and play nothing.
 class WindowTest : public EngineTest {
 protected:
+    static constexpr Color Fill = Color::Hex(0x204060);
+
     WindowTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -46,12 +49,36 @@ protected:
         std::size_t next = 0;
         FrameLoop::Append(FrameStage::Update,
                           {"Script", [&] { next < steps.size() ? steps[next++]() : FailAndQuit(); }});
-        Window("Test", {270, 480}).Run(*TheEngine);
+        Window("Test", {270, 480}, Fill).Run(*TheEngine);
     }
 
     static void FailAndQuit() {
         ADD_FAILURE() << "The loop went on.";
         Application::Quit();
+    }
+
+    static SDL_Window& TheSdlWindow() {
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; !window && id < 100; ++id) {
+            window = SDL_GetWindowFromID(id);
+        }
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    static bool IsHidden(SDL_Window& window) {
+        return (SDL_GetWindowFlags(&window) & SDL_WINDOW_HIDDEN) != 0;
+    }
+
+    /// What the window shows in its middle.
+    static Color Middle(SDL_Window& window) {
+        const SDL_Surface* surface = SDL_GetWindowSurface(&window);
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + surface->h / 2 * surface->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + surface->w / 2 * surface->format->BytesPerPixel, sizeof pixel);
+        SDL_Color rgb{};
+        SDL_GetRGB(pixel, surface->format, &rgb.r, &rgb.g, &rgb.b);
+        return Color::Hex(std::uint32_t{rgb.r} << 16U | std::uint32_t{rgb.g} << 8U | rgb.b);
     }
 
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -94,7 +121,7 @@ TEST_F(WindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
     SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
     backdrop.Stretch();
     Image& image = backdrop.Add<Image>();
-    Window window("Test", {270, 480});
+    Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
     const auto drawnIn = [&window](int frames) {
         const std::int64_t before = window.FramesDrawn();
@@ -111,7 +138,7 @@ TEST_F(WindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
 }
 
 TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow) {
-    Window window("Test", {270, 480});
+    Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
     SDL_Window* shown = nullptr;
     for (Uint32 id = 1; !shown && id < 100; ++id) {
@@ -131,8 +158,33 @@ TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow
     window.Close();
 }
 
+TEST_F(WindowTest, AStartThatDrawsNothingShowsTheFilledWindowSoonAndItsFirstPictureReplacesTheFill) {
+    Window window("Test", {270, 480}, Fill);
+    window.Attach(*TheEngine);
+    SDL_Window& shown = TheSdlWindow();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (IsHidden(shown) && std::chrono::steady_clock::now() < giveUp) {
+        ASSERT_TRUE(window.RunFrame());
+    }
+    ASSERT_FALSE(IsHidden(shown));
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(window.RunFrame());
+    }
+    EXPECT_EQ(window.FramesDrawn(), 0);
+    EXPECT_EQ(Middle(shown), Fill);
+
+    SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+    backdrop.Stretch();
+    backdrop.Add<Image>();
+    EXPECT_TRUE(window.RunFrame());
+    EXPECT_EQ(window.FramesDrawn(), 1);
+    EXPECT_EQ(Middle(shown), Color::White());
+    window.Close();
+}
+
 TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
-    Window window("Test", {270, 480});
+    Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
     const auto runUntil = [&window](const std::atomic<bool>& done) {
         while (!done) {
@@ -178,7 +230,7 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
 }
 
 TEST_F(WindowTest, AnEventThatComesWhileTheWindowSleepsIsHandledInTheFrameThatFollows) {
-    Window window("Test", {270, 480});
+    Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
     EXPECT_TRUE(window.RunFrame());
     // The window sleeps as this does, and the key comes meanwhile.
