@@ -1,5 +1,7 @@
 #include "window/Framebuffer.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 
@@ -60,6 +62,42 @@ Picture Picture::FromPng(std::string_view png) {
     return picture;
 }
 
+Picture Picture::ScaledTo(int width, int height) const {
+    Picture scaled{width, height, {}};
+    scaled.Pixels.reserve(std::size_t(width) * std::size_t(height));
+    for (int row = 0; row < height; ++row) {
+        const int top = row * Height / height;
+        const int bottom = std::max(top + 1, (row + 1) * Height / height);
+        for (int column = 0; column < width; ++column) {
+            const int left = column * Width / width;
+            const int right = std::max(left + 1, (column + 1) * Width / width);
+            std::array<std::uint32_t, 3> sums{};
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
+                    const std::uint32_t pixel = Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
+                    for (unsigned channel = 0; channel < 3; ++channel) {
+                        sums[channel] += pixel >> (16U - 8U * channel) & 0xFFU;
+                    }
+                }
+            }
+            const auto count = static_cast<std::uint32_t>((bottom - top) * (right - left));
+            scaled.Pixels.push_back((sums[0] / count) << 16U | (sums[1] / count) << 8U | sums[2] / count);
+        }
+    }
+    return scaled;
+}
+
+Picture Picture::Sampled(int step) const {
+    Picture sample{(Width + step - 1) / step, (Height + step - 1) / step, {}};
+    sample.Pixels.reserve(std::size_t(sample.Width) * std::size_t(sample.Height));
+    for (int y = 0; y < Height; y += step) {
+        for (int x = 0; x < Width; x += step) {
+            sample.Pixels.push_back(Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]);
+        }
+    }
+    return sample;
+}
+
 Framebuffer::Framebuffer(const std::filesystem::path& file) {
     const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     std::error_code error;
@@ -93,17 +131,21 @@ Framebuffer::~Framebuffer() {
 }
 
 Picture Framebuffer::Cut(int x, int y, int width, int height) const {
-    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > _width || y + height > _height) {
+    return Sample(x, y, width, height, 1);
+}
+
+Picture Framebuffer::Sample(int x, int y, int width, int height, int step) const {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || step < 1 || x + width > _width || y + height > _height) {
         throw std::runtime_error(fmt::format("{}x{} at {},{} lies outside the screen", width, height, x, y));
     }
-    Picture picture{width, height, {}};
-    picture.Pixels.reserve(std::size_t(width) * std::size_t(height));
-    for (int row = y; row < y + height; ++row) {
-        const auto* pixel =
-            reinterpret_cast<const std::uint32_t*>(_pixels + std::size_t(row) * _bytesPerRow) + x;
-        for (int column = 0; column < width; ++column, ++pixel) {
-            picture.Pixels.push_back(Channel(*pixel, _redMask) << 16U | Channel(*pixel, _greenMask) << 8U |
-                                     Channel(*pixel, _blueMask));
+    Picture picture{(width + step - 1) / step, (height + step - 1) / step, {}};
+    picture.Pixels.reserve(std::size_t(picture.Width) * std::size_t(picture.Height));
+    for (int row = y; row < y + height; row += step) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(_pixels + std::size_t(row) * _bytesPerRow);
+        for (int column = x; column < x + width; column += step) {
+            const std::uint32_t pixel = line[column];
+            picture.Pixels.push_back(Channel(pixel, _redMask) << 16U | Channel(pixel, _greenMask) << 8U |
+                                     Channel(pixel, _blueMask));
         }
     }
     return picture;

@@ -18,6 +18,12 @@ struct Picture {
 
     /// From the bytes of a PNG file. Throws `std::runtime_error` if they are not one.
     static Picture FromPng(std::string_view png);
+
+    /// Each pixel the average of the pixels that it covers, as a window that draws this at that size would
+    /// show it, give or take its edges.
+    Picture ScaledTo(int width, int height) const;
+    /// Every `step`th pixel of every `step`th row, as `Framebuffer::Sample` reads them.
+    Picture Sampled(int step) const;
 };
 
 class Framebuffer {
@@ -33,6 +39,9 @@ public:
 
     /// What the screen shows now in the rectangle whose top left corner is at (x, y).
     Picture Cut(int x, int y, int width, int height) const;
+    /// Every `step`th pixel of every `step`th row of that rectangle. A sparse sample is read in a small share
+    /// of the time of the whole, so a poll of it stays short beside what it times.
+    Picture Sample(int x, int y, int width, int height, int step) const;
 
 private:
     const std::uint8_t* _file = nullptr;

@@ -31,10 +31,10 @@ constexpr int Launches = 21;
 constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
 constexpr std::string_view Profile = R"({"country": "US", "language": "en"})";
-/// For the launches the phone's screen fits the desktop, so that the window draws it pixel for pixel, as the
-/// driver does. It has the proportions and the density of the usual one.
-constexpr int LaunchWidth = 540;
-constexpr int LaunchHeight = 960;
+/// A launch is timed on every fourth pixel of every fourth row of the window, which is read in about a tenth
+/// of a millisecond: a full read would take milliseconds, which would add to the short times more than to
+/// the long ones, and so make the game look nearer the bare window than it is.
+constexpr int SampleStep = 4;
 constexpr std::chrono::milliseconds PollEvery{1};
 constexpr std::chrono::seconds Patience{30};
 /// Longer than the start screen takes to settle before a new player.
@@ -56,10 +56,6 @@ public:
         _screen.emplace(_screenFolder.Path() / "Xvfb_screen0");
         AcceptTerms(_home.Path());
         Files::WriteDurably(_profile, Profile);
-        Files::WriteDurably(
-            _launchProfile,
-            fmt::format(R"({{"country": "US", "language": "en", "screen": {{"width": {}, "height": {}}}}})",
-                        LaunchWidth, LaunchHeight));
     }
 
     ~Desktop() {
@@ -72,14 +68,10 @@ public:
         return {test::BuildFolder() / "measured-game", "--seed", "1", "--device", _profile};
     }
 
-    /// The game as a player starts it.
-    Command Player() const {
-        return {test::BuildFolder() / "zezavedi", "--seed", "1", "--device", _launchProfile};
-    }
+    /// The game as a player starts it: with no arguments, on the usual phone.
+    Command Player() const { return {test::BuildFolder() / "zezavedi"}; }
 
-    Command Driver() const {
-        return {test::BuildFolder() / "zezavedi-driver", "--seed", "1", "--device", _launchProfile};
-    }
+    Command Driver() const { return {test::BuildFolder() / "zezavedi-driver", "--seed", "1"}; }
 
     /// The game tells the size and the renderer.
     Command BareWindow() const {
@@ -90,10 +82,11 @@ public:
 
     Process Start(const Command& command) const { return Start(command, _home.Path()); }
 
-    /// With the data of another player.
+    /// With the data, and the home, of another player.
     Process Start(const Command& command, const std::filesystem::path& dataHome) const {
         Process::Environment environment = _environment;
         environment["XDG_DATA_HOME"] = dataHome;
+        environment["HOME"] = dataHome;
         return Process(command, environment);
     }
 
@@ -102,7 +95,6 @@ public:
 private:
     const TemporaryFolder _home;
     const std::filesystem::path _profile = _home.Path() / "profile.json";
-    const std::filesystem::path _launchProfile = _home.Path() / "launch-profile.json";
     const TemporaryFolder _screenFolder;
     Process::Environment _environment = {{"XDG_DATA_HOME", _home.Path()}, {"SDL_AUDIODRIVER", "dummy"}};
     Process _display{{"Xvfb", "-displayfd", "1", "-screen", "0",
@@ -111,13 +103,14 @@ private:
     std::optional<Framebuffer> _screen;
 };
 
-/// Where SDL puts a centred window of this size.
+/// Where SDL puts a centred window of this size, read sparsely.
 struct Area {
     int Width = 0;
     int Height = 0;
 
     Picture On(const Framebuffer& screen) const {
-        return screen.Cut((screen.Width() - Width) / 2, (screen.Height() - Height) / 2, Width, Height);
+        return screen.Sample((screen.Width() - Width) / 2, (screen.Height() - Height) / 2, Width, Height,
+                             SampleStep);
     }
 };
 
@@ -126,16 +119,17 @@ bool IsBlack(const Picture& picture) {
 }
 
 /// Tells whether the screen shows a picture. The window's is the same frame as the driver's, drawn by the
-/// same painter at the same size; the tolerance is for a little motion, such as the title that begins to
-/// grow once the start screen gives way. A black frame, a fill, or the table without the consent form is
-/// far from that.
+/// same painter at the window's size, and scaled to it: the edges of text and shapes differ a little, in some
+/// 3 % of the pixels. The tolerance is for that, and for a little motion, such as the title that begins to
+/// grow once the start screen gives way. A black frame, a fill, or the table without the consent form differs
+/// in over a third of them.
 class LooksLike {
 public:
     explicit LooksLike(Picture expected) : _expected(std::move(expected)) {}
 
     bool operator()(const Picture& shown) const {
         constexpr int ChannelTolerance = 24;
-        constexpr std::size_t DifferingShare = 50;
+        constexpr std::size_t DifferingShare = 20;
         if (shown.Width != _expected.Width || shown.Height != _expected.Height) {
             return false;
         }
@@ -161,10 +155,10 @@ private:
     Picture _expected;
 };
 
-/// The start screen as the game itself draws it, from the driver: the last frame of the consent scene. A new
-/// player sees the consent form there, and one who has accepted the terms the table under its cover, until
-/// the gate opens.
-Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHome) {
+/// The start screen as the game itself draws it, from the driver: the last frame of the consent scene, at the
+/// window's size and sampled as the window is. A new player sees the consent form there, and one who has
+/// accepted the terms the table under its cover, until the gate opens.
+Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHome, const Area& window) {
     const TemporaryFolder folder;
     const std::filesystem::path shot = folder.Path() / "start.png";
     Process driver = desktop.Start(desktop.Driver(), dataHome);
@@ -187,7 +181,9 @@ Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHom
     if (!reached) {
         throw std::runtime_error("the driver never reaches the consent scene: " + driver.Errors());
     }
-    return Picture::FromPng(Files::Read(shot).value_or(""));
+    return Picture::FromPng(Files::Read(shot).value_or(""))
+        .ScaledTo(window.Width, window.Height)
+        .Sampled(SampleStep);
 }
 
 struct Shown {
@@ -214,7 +210,8 @@ Shown TimeUntilShown(const Desktop& desktop, const Command& command, const std::
             throw std::runtime_error(
                 fmt::format("{} never shows its picture: {}", command[0], program.Errors()));
         }
-        std::this_thread::sleep_for(PollEvery);
+        // Not a sleep, which would be a millisecond or more late.
+        std::this_thread::yield();
     }
     const double picture = since();
     program.Signal(SIGTERM);
@@ -267,14 +264,13 @@ void Print(const Figure& figure) {
 
 /// The three take turns, so that whatever else the machine does falls on all of them. A first launch has a
 /// data folder of its own, which is empty; the later ones share that of a player who has accepted the terms.
-void CompareLaunches(const Desktop& desktop, Command bareWindow) {
-    const Area window{LaunchWidth, LaunchHeight};
-    bareWindow[1] = std::to_string(LaunchWidth);
-    bareWindow[2] = std::to_string(LaunchHeight);
+/// The bare window has the size of the game's.
+void CompareLaunches(const Desktop& desktop, const Command& bareWindow) {
+    const Area window{std::stoi(bareWindow[1]), std::stoi(bareWindow[2])};
     const TemporaryFolder returning;
     AcceptTerms(returning.Path());
-    const LooksLike consentForm(StartScreen(desktop, TemporaryFolder().Path()));
-    const LooksLike coveredForm(StartScreen(desktop, returning.Path()));
+    const LooksLike consentForm(StartScreen(desktop, TemporaryFolder().Path(), window));
+    const LooksLike coveredForm(StartScreen(desktop, returning.Path(), window));
     std::vector<double> bare;
     std::vector<double> firstPixel;
     std::vector<double> first;
@@ -351,10 +347,9 @@ int main() try {
     const Desktop desktop;
     const Command bareWindow = desktop.BareWindow();
     fmt::print(
-        "\nA window of {} by {}, and of {} by {} for the launches; renderer \"{}\". Launches are timed "
-        "from the start of the program to what the screen shows, and times after them are processor "
-        "time.\n\n",
-        bareWindow[1], bareWindow[2], LaunchWidth, LaunchHeight, bareWindow[3]);
+        "\nA window of {} by {}; renderer \"{}\". Launches are timed from the start of the program, as a "
+        "player starts it, to what the screen shows, and times after them are processor time.\n\n",
+        bareWindow[1], bareWindow[2], bareWindow[3]);
     PrintRow("", "game    ", "bare    ", "at most    ");
     CompareLaunches(desktop, bareWindow);
     CompareSessions(desktop, bareWindow);
