@@ -4,12 +4,8 @@
 
 namespace zezavedi::privacy {
 
-Task<> WaitForAnswer(const Owner& /*owner*/, std::function<bool()> isAnswered, CancellationToken token) {
-    constexpr double IntervalSeconds = 0.1;
-    while (!isAnswered()) {
-        const Task<> pause = Wait::UnscaledSeconds(IntervalSeconds, token);
-        co_await pause;
-    }
+Task<> WaitForAnswer(const Owner& owner, std::function<bool()> isAnswered, CancellationToken token) {
+    return Wait::Until(owner, std::move(isAnswered), std::move(token));
 }
 
 }  // namespace zezavedi::privacy

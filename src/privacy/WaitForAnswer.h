@@ -7,7 +7,8 @@
 
 namespace zezavedi::privacy {
 
-/// Looks at once and then ten times a second, without a limit.
+/// Looks at once, and again after whatever could bring the answer: the player's input, the phone's reply.
+/// There is no limit.
 Task<> WaitForAnswer(const Owner& owner, std::function<bool()> isAnswered, CancellationToken token);
 
 }  // namespace zezavedi::privacy

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zezavedi::test {
@@ -51,6 +52,17 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::Advance(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+int EngineTest::RunStill(double seconds) {
+    int frames = 0;
+    for (double left = seconds; left > 0; ++frames) {
+        const double due = Engine::SecondsUntilDue();
+        const double frame = std::clamp(due, std::min(FrameSeconds, left), left);
+        TheEngine->RunFrame(frame, due > FrameSeconds ? frame : 0);
+        left -= frame;
+    }
+    return frames;
 }
 
 bool EngineTest::AdvanceUntil(const std::function<bool()>& condition, double limitSeconds) {

@@ -73,12 +73,8 @@ Task<> WaitUntil(Condition condition, CancellationToken token) {
     return WaitUntil(LaunchOwner(), std::move(condition), std::move(token));
 }
 
-Task<> WaitUntil(const Owner& /*owner*/, Condition condition, CancellationToken token) {
-    while (!condition()) {
-        token.ThrowIfCancelled();
-        const Task<> nextFrame = Wait::PostedWork();
-        co_await nextFrame;
-    }
+Task<> WaitUntil(const Owner& owner, Condition condition, CancellationToken token) {
+    return Wait::Until(owner, std::move(condition), std::move(token));
 }
 
 Task<> WaitUntil(Condition condition, milliseconds frequency, std::optional<milliseconds> timeout) {

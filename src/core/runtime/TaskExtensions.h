@@ -31,7 +31,8 @@ bool IsStatusSuccess(const Task<T>& task) {
     return task.Status() == TaskStatus::Succeeded;
 }
 
-/// Tests the condition inside the call and then once a frame. A condition that holds wins over the token.
+/// Tests the condition inside the call and then at the end of each frame that runs, as `Wait::Until` does:
+/// the wait itself keeps no frame coming. A condition that holds wins over the token.
 Task<> WaitUntil(Condition condition, CancellationToken token = {});
 
 /// The same, for a condition that reads its owner: it is not tested again once the owner has ended.

@@ -19,6 +19,41 @@ struct Routines {
     std::vector<Waiter> Waiting;
 };
 
+struct Conditions {
+    struct Waiter {
+        Lifeline Life;
+        std::function<bool()> Condition;
+        CancellationToken Token;
+        Promise<> Resumption;
+
+        bool IsOver() const { return !Life.IsAlive() || Token.IsCancelled(); }
+    };
+
+    std::vector<Waiter> Waiting;
+};
+
+/// True when the waiter is settled: its condition holds or threw, or it has ended.
+bool Settle(const Conditions::Waiter& waiter) {
+    if (!waiter.Life.IsAlive()) {
+        waiter.Resumption.Cancel();
+        return true;
+    }
+    try {
+        if (waiter.Condition()) {
+            waiter.Resumption.Resolve();
+            return true;
+        }
+    } catch (...) {
+        waiter.Resumption.Reject(std::current_exception());
+        return true;
+    }
+    if (waiter.Token.IsCancelled()) {
+        waiter.Resumption.Cancel();
+        return true;
+    }
+    return false;
+}
+
 Task<> Timer(double seconds, bool unscaled, CancellationToken token) {
     const Promise<> promise;
     if (token.IsCancelled()) {
@@ -55,6 +90,14 @@ Task<> UnscaledSeconds(double seconds, CancellationToken token) {
     return Timer(seconds, true, std::move(token));
 }
 
+Task<> Until(const Owner& owner, std::function<bool()> condition, CancellationToken token) {
+    const Conditions::Waiter waiter{owner.Life(), std::move(condition), std::move(token), Promise<>()};
+    if (!Settle(waiter)) {
+        PerLaunch<Conditions>().Waiting.push_back(waiter);
+    }
+    return waiter.Resumption.GetTask();
+}
+
 void ResumeRoutines() {
     auto& waiting = PerLaunch<Routines>().Waiting;
     const auto fromThisFrame = std::ranges::find(waiting, Time::FrameNumber(), &Routines::Waiter::Frame);
@@ -65,8 +108,24 @@ void ResumeRoutines() {
     }
 }
 
+void TestConditions() {
+    // What the settled ones go on to do may add waiters, and may change what the others wait for: those are
+    // tested in the next frame, which is made due.
+    std::vector<Conditions::Waiter> waiting;
+    waiting.swap(PerLaunch<Conditions>().Waiting);
+    const auto settled = std::ranges::remove_if(waiting, Settle);
+    const bool anySettled = !settled.empty();
+    waiting.erase(settled.begin(), settled.end());
+    auto& added = PerLaunch<Conditions>().Waiting;
+    added.insert(added.begin(), waiting.begin(), waiting.end());
+    if (anySettled && !added.empty()) {
+        MainThread::RequestFrame();
+    }
+}
+
 bool AwaitsFrame() {
-    return !PerLaunch<Routines>().Waiting.empty();
+    return !PerLaunch<Routines>().Waiting.empty() ||
+           std::ranges::any_of(PerLaunch<Conditions>().Waiting, &Conditions::Waiter::IsOver);
 }
 
 }  // namespace zezavedi::Wait

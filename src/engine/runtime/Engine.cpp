@@ -66,7 +66,8 @@ FrameStep StandardLoop() {
             Stage(FrameStage::LateUpdate, {{"Components", [&scene] { scene.LateUpdateComponents(); }}}),
             Stage(FrameStage::PostLateUpdate),
             Stage(FrameStage::Cleanup, {{"Destruction", [&scene] { scene.FinishDestruction(); }},
-                                        {"SceneLoad", Scenes::LoadRequested}}),
+                                        {"SceneLoad", Scenes::LoadRequested},
+                                        {"Conditions", Wait::TestConditions}}),
             Stage(FrameStage::Layout, {{"Layouts", Layout::Update}}),
         });
 }
@@ -181,6 +182,7 @@ void Engine::Close() {
     // Whatever waits on the exit token gets its turn to notice.
     PerLaunch<ApplicationState>().Exit.Cancel();
     Timeline::DropCancelled();
+    Wait::TestConditions();
     MainThread::RunPostedWork();
     Preferences::Flush();
 }

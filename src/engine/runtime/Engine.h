@@ -45,7 +45,7 @@ public:
     void RunFrame(double seconds, double sleptSeconds = 0);
     /// The unscaled seconds until a frame has work: 0 while input, posted work or a scene load waits, a
     /// task awaits the next frame, a press lasts or a tween moves; infinity while only an event or another
-    /// thread can bring any.
+    /// thread can bring any. A task that awaits a condition makes nothing due until its wait has ended.
     static double SecondsUntilDue();
 
     /// Sends focus lost and pause, and waits for the preferences to be written.

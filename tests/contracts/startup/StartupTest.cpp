@@ -11,6 +11,7 @@
 #include "core/bus/Messages.h"
 #include "core/config/CoreConfiguration.h"
 #include "core/startup/Module.h"
+#include "engine/async/MainThread.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -75,8 +76,8 @@ TEST_F(StartupTest, TheStartSceneWaitsForConsentAndThenForTheConfiguredService) 
     EXPECT_EQ(Scenes::CurrentIndex(), 0);
     EXPECT_EQ(Camera::Main(), nullptr);
 
-    Services::Assign<IAds>(&Ads);
-    RunFrames();
+    MainThread::Post([this] { Services::Assign<IAds>(&Ads); });
+    RunFrames(2);
     EXPECT_EQ(Scenes::CurrentIndex(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <limits>
 
 #include "core/runtime/TaskExtensions.h"
 #include "engine/async/MainThread.h"
@@ -25,6 +26,17 @@ TEST_F(TaskExtensionsTest, AFrameWaitTestsOnceAFrameAndItsConditionWinsOverItsTo
     RunFrames();
     EXPECT_TRUE(IsStatusSuccess(third));
     EXPECT_EQ(never.Status(), TaskStatus::Cancelled);
+}
+
+TEST_F(TaskExtensionsTest, AFrameWaitLetsTheEngineSleepUntilWhatChangesItsConditionComes) {
+    bool holds = false;
+    const Task<> wait = WaitUntil([&] { return holds; });
+    RunFrames(2);
+    EXPECT_EQ(Engine::SecondsUntilDue(), std::numeric_limits<double>::infinity());
+
+    MainThread::Post([&] { holds = true; });
+    RunFrames();
+    EXPECT_TRUE(IsStatusSuccess(wait));
 }
 
 TEST_F(TaskExtensionsTest, AFrameWaitEndsWithItsOwner) {
