@@ -26,6 +26,22 @@ void PlaytimeTracker::Update() {
         _playtimeInSeconds -= PlaytimeSendIntervalInSeconds;
         _increasePlaytime(PlaytimeSendIntervalInSeconds);
     }
+    if (!_nextStep.IsRunning()) {
+        WakeWhenNextStepIsDue();
+    }
+}
+
+// The timer runs in the same frames as the count, so it ends in the frame that completes the step. Where
+// the count lags behind it (a frame over the limit, or frames without the focus), it is set again from
+// there; past the step, it is due at once and the rest is handed on a step a frame.
+void PlaytimeTracker::WakeWhenNextStepIsDue() {
+    const float left = std::max(PlaytimeSendIntervalInSeconds - _playtimeInSeconds, 0.0F);
+    const auto again = [this] {
+        if (Application::HasFocus()) {
+            WakeWhenNextStepIsDue();
+        }
+    };
+    _nextStep = Tweens::Shielded(Tweens::After(*this, left, again).Unscaled());
 }
 
 }  // namespace zezavedi::analytics

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace zezavedi::analytics {
 
@@ -15,9 +16,12 @@ public:
 
 private:
     void Update() override;
+    /// A still screen runs no frame unless one is due, so the next step is made due.
+    void WakeWhenNextStepIsDue();
 
     std::function<void(int seconds)> _increasePlaytime;
     float _playtimeInSeconds = 0;
+    Tween _nextStep;
 };
 
 }  // namespace zezavedi::analytics

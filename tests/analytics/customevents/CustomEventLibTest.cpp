@@ -101,6 +101,17 @@ TEST_F(CustomEventLibTest, TimeSleptOnAStillScreenCountsInFullAndTheRestOfAFrame
     }
 }
 
+TEST_F(CustomEventLibTest, AStillScreenWithTheFocusCountsEveryFiveSecondsOfIt) {
+    for (const auto& [still, counted] : {std::pair{72.0, 70}, std::pair{231.0, 230}, std::pair{4.5, 0}}) {
+        SCOPED_TRACE(fmt::format("{} s still", still));
+        CustomEventLib& library = LaunchAgain();
+        const auto seconds = [&] { return library.Data.CountOf(CustomEventTrigger::SecondsPlayed); };
+        const std::int64_t before = seconds();
+        RunStill(still);
+        EXPECT_EQ(seconds() - before, counted);
+    }
+}
+
 TEST_F(CustomEventLibTest, ARuleHoldsWithinItsBounds) {
     CustomEventLib& library = Launch();
     const std::tuple<float, float, int, bool> cases[] = {
