@@ -11,8 +11,6 @@
 namespace zezavedi {
 namespace {
 
-constexpr double RequestRetrySeconds = 0.035;
-
 class ScopedCount {
 public:
     explicit ScopedCount(int& count) : _count(++count) {}
@@ -115,6 +113,10 @@ std::vector<const MessageType*> Mediator::Requesters() const {
 
 void Mediator::SetResponder(const MessageType& type, const Owner& owner, Responder responder) {
     ChannelOf(type).SingleResponder = {owner.Life(), std::move(responder)};
+    // Whoever waits for it tests again in the next frame that runs.
+    if (!MainThread::IsCurrent()) {
+        MainThread::RequestFrame();
+    }
 }
 
 IMediator::Responder Mediator::ResponderOf(const MessageType& type) const {
@@ -123,10 +125,7 @@ IMediator::Responder Mediator::ResponderOf(const MessageType& type) const {
 }
 
 Task<> Mediator::WaitForResponder(const MessageType& type) const {
-    while (!ResponderOf(type)) {
-        const Task<> retry = Wait::UnscaledSeconds(RequestRetrySeconds);
-        co_await retry;
-    }
+    return Wait::Until(*this, [this, &type] { return ResponderOf(type) != nullptr; });
 }
 
 std::vector<IMediator::Responder> Mediator::MultiRespondersOf(const MessageType& type) const {
