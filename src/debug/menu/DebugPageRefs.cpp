@@ -1,5 +1,8 @@
 #include "debug/menu/DebugPageRefs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "debug/controls/Control.h"
 #include "debug/look/DebugLook.h"
 #include "engine/graphics/Image.h"
@@ -11,8 +14,9 @@
 namespace zezavedi {
 namespace {
 
-constexpr float IconFadeInSeconds = 0.1F;
 constexpr float IconFadeOutSeconds = 1;
+constexpr int IconFadeSteps = 2;
+constexpr float BarStepSeconds = 1;
 constexpr float BarHeight = 4;
 /// What each of the header's two buttons takes of its width.
 constexpr float HeaderButtonRoom = DebugLook::Margin + DebugLook::RowHeight + DebugLook::Gap;
@@ -54,9 +58,14 @@ RefreshTimeBar::RefreshTimeBar(Image& loadingBar, Image& confirmationIcon)
 void RefreshTimeBar::ShowConfirmationIcon() {
     Image& icon = *_confirmationIcon;
     Tweens::Cancel(icon);
-    Tweens::Fade(icon, 1, IconFadeInSeconds).Unscaled().Then([&icon] {
-        Tweens::Fade(icon, 0, IconFadeOutSeconds).Unscaled();
-    });
+    icon.SetAlpha(1);
+    // Not a fade, which would keep a frame coming each sixtieth of a second.
+    for (int step = 1; step <= IconFadeSteps; ++step) {
+        const float alpha = 1 - static_cast<float>(step) / IconFadeSteps;
+        Tweens::After(icon, IconFadeOutSeconds * static_cast<float>(step) / IconFadeSteps, [&icon, alpha] {
+            icon.SetAlpha(alpha);
+        }).Unscaled();
+    }
 }
 
 void RefreshTimeBar::OnEnable() {
@@ -73,13 +82,25 @@ void RefreshTimeBar::Update() {
     }
     if (_time < TimeToRefresh) {
         _time += Time::UnscaledDelta();
-        _loadingBar->SetFillAmount(_time / TimeToRefresh);
+        _loadingBar->SetFillAmount(std::floor(_time / BarStepSeconds) * BarStepSeconds / TimeToRefresh);
+        WakeForNextStep();
         return;
     }
     // First, so that a refresh that throws is not repeated in every frame.
     _time = 0;
     ShowConfirmationIcon();
     OnTimerFinished.Raise();
+    WakeForNextStep();
+}
+
+void RefreshTimeBar::WakeForNextStep() {
+    if (_isPaused || _nextStep.IsRunning()) {
+        return;
+    }
+    const float step = std::min((std::floor(_time / BarStepSeconds) + 1) * BarStepSeconds, TimeToRefresh);
+    // A frame that ends the wait may fall just short of the step, and then waits for it again.
+    _nextStep = Tweens::Shielded(
+        Tweens::After(*this, std::max(step - _time, 0.0F), [this] { WakeForNextStep(); }).Unscaled());
 }
 
 PullToRefresh::PullToRefresh(SceneObject& content, Image& refreshIndicator)

@@ -4,6 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/input/Handlers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 
 namespace zezavedi {
 
@@ -11,7 +12,8 @@ class Image;
 class ScrollView;
 struct DebugPageRegistration;
 
-/// Counts towards the next refresh, in unscaled time, while its page is visible.
+/// Counts towards the next refresh, in unscaled time, while its page is visible. The bar and the icon move in
+/// steps, and a still screen wakes only for each of them.
 class RefreshTimeBar final : public Component {
 public:
     static constexpr float TimeToRefresh = 3;
@@ -21,16 +23,21 @@ public:
     Event<> OnTimerFinished;
 
     void Pause() { _isPaused = true; }
-    void Resume() { _isPaused = false; }
+    void Resume() {
+        _isPaused = false;
+        WakeForNextStep();
+    }
     void ResetTimer() { _time = 0; }
     void ShowConfirmationIcon();
 
 private:
     void OnEnable() override;
     void Update() override;
+    void WakeForNextStep();
 
     Ref<Image> _loadingBar;
     Ref<Image> _confirmationIcon;
+    Tween _nextStep;
     float _time = 0;
     bool _isPaused = false;
 };
