@@ -57,7 +57,9 @@ void EngineTest::Advance(double seconds) {
 int EngineTest::RunStill(double seconds) {
     int frames = 0;
     for (double left = seconds; left > 0; ++frames) {
-        const double due = Engine::SecondsUntilDue();
+        // Like the window, it wakes on the millisecond after what is due.
+        constexpr double Tick = 1e-3;
+        const double due = std::ceil(Engine::SecondsUntilDue() / Tick) * Tick + Tick;
         const double frame = std::clamp(due, std::min(FrameSeconds, left), left);
         TheEngine->RunFrame(frame, due > FrameSeconds ? frame : 0);
         left -= frame;

@@ -1,0 +1,78 @@
+#include "app/debug/DebugMenuTest.h"
+#include "app/match/MatchTest.h"
+#include "engine/input/Input.h"
+#include "game/flow/TurnController.h"
+#include "shell/flow/Loader.h"
+#include "shell/results/FinalGameScreen.h"
+
+namespace zezavedi::test {
+namespace {
+
+using namespace game;
+
+/// A screen that waits for the player wakes only for its timers.
+constexpr double MostWakeUpsASecond = 2;
+
+template <class Fixture>
+class Sleeping : public Fixture {
+protected:
+    /// Once the screen has settled, as a still window runs it.
+    void ExpectToSleep(std::string_view screen) {
+        SCOPED_TRACE(screen);
+        constexpr double SettleSeconds = 5;
+        constexpr double StillSeconds = 30;
+        this->Advance(SettleSeconds);
+        EXPECT_GT(Engine::SecondsUntilDue(), 0);
+        EXPECT_LE(this->RunStill(StillSeconds) / StillSeconds, MostWakeUpsASecond);
+    }
+};
+
+class WaitingScreensTest : public Sleeping<MatchTest> {
+protected:
+    WaitingScreensTest() { HasAcceptedTerms = false; }
+
+    void AwaitPlayersMove() {
+        const TurnController& turns = *All().turnController;
+        ASSERT_TRUE(TheBot.PlayUntil(
+            [&turns] { return !Input::IsCaptured() && turns.isPlayer() && !turns.isLocked(); }));
+    }
+};
+
+TEST_F(WaitingScreensTest, EveryScreenThatWaitsForThePlayerSleeps) {
+    LaunchGame();
+    ASSERT_TRUE(AdvanceToScene(SceneNames::Consent));
+    ExpectToSleep("the consent form");
+    Tap("OptOutView/Card/Play");
+    ReachMenu();
+    ExpectToSleep("the menu");
+    User.Back();
+    ExpectToSleep("the quit question");
+    Tap("Cancel");
+    Tap("OpenSettings");
+    ExpectToSleep("the settings");
+    Tap("Close");
+
+    Tap("Body/Fives");
+    Tap("Target1");
+    Tap("Play");
+    AwaitPlayersMove();
+    ExpectToSleep("a match waiting for a move");
+    Tap("Leave");
+    ExpectToSleep("the question whether to leave");
+    Tap("Continue");
+    ASSERT_TRUE(TheBot.PlayUntil([] { return All().finalGameScreen->IsActive(); }));
+    ExpectToSleep("the result");
+
+}
+
+using WaitingDebugMenuTest = Sleeping<DebugMenuTest>;
+
+TEST_F(WaitingDebugMenuTest, TheOpenDebugMenuSleeps) {
+    LaunchWithMenu("tester");
+    MakeGesture();
+    ASSERT_TRUE(Menu()->IsOpen());
+    ExpectToSleep("the debug menu");
+}
+
+}  // namespace
+}  // namespace zezavedi::test
