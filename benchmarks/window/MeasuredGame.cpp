@@ -1,5 +1,6 @@
-// The game in its real window, played by the bot: from the menu into a match, then waiting, then minimised.
-// It prints a line as it reaches each stage, for `side-by-side` to read.
+// The game in its real window, played by the bot: the menu and its questions, a match and its question, then
+// minimised. It prints a line as it reaches each stage, and one as each screen begins to wait for the
+// player, for `side-by-side` to read.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +21,7 @@
 #include "game/flow/TurnController.h"
 #include "shell/flow/Loader.h"
 #include "shell/views/Scenery.h"
+#include "support/Ui.h"
 
 namespace zezavedi {
 namespace {
@@ -29,6 +31,7 @@ constexpr double MenuSeconds = 3;
 constexpr double PlaySeconds = 45;
 constexpr double SettleSeconds = 5;
 constexpr double WaitSeconds = 10;
+constexpr double TapSeconds = 1.1;
 
 /// Processor time, which a busy machine disturbs less than it does the clock.
 double ThreadMilliseconds() {
@@ -77,6 +80,13 @@ public:
 
         PlayUntil([] { return Scenes::CurrentName() == game::SceneNames::Menu; });
         Idle(MenuSeconds);
+        Measure("the menu");
+        InputFeed::Back();
+        Measure("the quit question");
+        Tap("Cancel");
+        Tap("OpenSettings");
+        Measure("the settings");
+        Tap("Close");
         const double loadStart = ThreadMilliseconds();
         test::OpenMatch(game::GameModes::MULT_5);
         RunUntilDrawn();
@@ -91,11 +101,11 @@ public:
 
         PlayUntil(MatchWaitsForPlayer);
         FrameLoop::Install(_untimedLoop);
-        Idle(SettleSeconds);
-        Report("waiting");
-        const std::int64_t drawn = _window.FramesDrawn();
-        Idle(WaitSeconds);
-        Report(fmt::format("{}", _window.FramesDrawn() - drawn));
+        Measure("a match waiting for a move");
+        Tap("Leave");
+        Measure("the question whether to leave");
+        Tap("Continue");
+        Report("minimising");
 
         SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
         SDL_PushEvent(&minimise);
@@ -123,6 +133,24 @@ private:
         for (const std::int64_t drawn = _window.FramesDrawn(); _window.FramesDrawn() == drawn;) {
             RunFrame();
         }
+    }
+
+    /// Once the screen has settled, it tells that it waits, and then how many frames it drew meanwhile.
+    void Measure(std::string_view screen) {
+        Idle(SettleSeconds);
+        Report(fmt::format("waiting {}", screen));
+        const std::int64_t drawn = _window.FramesDrawn();
+        Idle(WaitSeconds);
+        Report(fmt::format("{}", _window.FramesDrawn() - drawn));
+    }
+
+    /// As a player would, and then waits until the panels have moved.
+    void Tap(std::string_view name) {
+        const Vec2 point = test::Ui::Find(name).Shown.Center();
+        InputFeed::PointerDown(point);
+        RunFrame();
+        InputFeed::PointerUp(point);
+        Idle(TapSeconds);
     }
 
     /// A still screen sleeps until something is due, so the end of the wait is made due.

@@ -41,6 +41,8 @@ constexpr std::chrono::seconds Patience{30};
 constexpr int StartScreenFrames = 60;
 constexpr std::chrono::seconds TimeToMinimise{2};
 constexpr std::chrono::seconds TimeMinimised{5};
+constexpr std::chrono::seconds TimeToSettle{5};
+constexpr std::chrono::seconds TimeWaiting{10};
 
 /// The data of a player who has accepted the terms.
 void AcceptTerms(const std::filesystem::path& dataHome) {
@@ -157,7 +159,8 @@ private:
 
 /// The start screen as the game itself draws it, from the driver: the last frame of the consent scene, at the
 /// window's size and sampled as the window is. A new player sees the consent form there, and one who has
-/// accepted the terms the table under its cover, until the gate opens.
+/// accepted the terms the table under its cover, until the gate opens; when it is open already, the first
+/// frame of the preloader.
 Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHome, const Area& window) {
     const TemporaryFolder folder;
     const std::filesystem::path shot = folder.Path() / "start.png";
@@ -169,11 +172,13 @@ Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHom
     bool reached = false;
     for (int frame = 0; frame < StartScreenFrames; ++frame) {
         answer("advance 0.0166667");
-        const bool inConsent = answer("tree")["scene"] == game::SceneNames::Consent;
+        const std::string scene = answer("tree")["scene"];
+        const bool inConsent = scene == game::SceneNames::Consent;
         if (reached && !inConsent) {
             break;
         }
-        if (inConsent) {
+        // A gate that is open already lets the consent scene go in the frame that loads it.
+        if (inConsent || scene == game::SceneNames::Preloader) {
             answer("shot " + shot.string());
             reached = true;
         }
@@ -306,26 +311,60 @@ void PrintPlay(const std::string& report) {
     }
 }
 
+/// Of all threads, on a screen that waits for the player.
+constexpr double MostWakeUpsASecond = 2;
+
+void PrintWakeUps(std::string_view screen, double wakeUps) {
+    const std::string what = fmt::format("{}: wake-ups a second", screen);
+    Print({.What = what, .In = WakeUpsPerSecond, .Game = wakeUps, .AtMost = MostWakeUpsASecond});
+}
+
+/// A new player's first launch, which waits on the consent form.
+void MeasureConsentForm(const Desktop& desktop) {
+    const TemporaryFolder newPlayer;
+    Process game = desktop.Start(desktop.Player(), newPlayer.Path());
+    std::this_thread::sleep_for(TimeToSettle);
+    const Usage before = Usage::Of(game.Id());
+    std::this_thread::sleep_for(TimeWaiting);
+    PrintWakeUps("the consent form", Usage::Of(game.Id()).WakeUpsPerSecondSince(before));
+    game.Signal(SIGTERM);
+    game.Wait();
+}
+
 void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
     Process bare = desktop.Start(bareWindow);
     bare.ReadLine();
     Process game = desktop.Start(desktop.Game());
     game.ReadLine();
-    PrintPlay(game.ReadLine());
 
-    game.ReadLine();
-    const Usage gameBefore = Usage::Of(game.Id());
-    const Usage bareBefore = Usage::Of(bare.Id());
-    const double framesDrawn = std::stod(game.ReadLine());
-    const Usage gameAfter = Usage::Of(game.Id());
-    const Usage bareAfter = Usage::Of(bare.Id());
-    Print({"peak memory in a match (bare + 40 MiB)", Mebibytes, gameAfter.PeakMebibytes,
-           bareAfter.PeakMebibytes, bareAfter.PeakMebibytes + 40});
-    Print({"waiting for the player: share of a core", Percent, gameAfter.LoadSince(gameBefore),
-           bareAfter.LoadSince(bareBefore), 0.5});
-    Print({"waiting for the player: frames drawn", Count, framesDrawn, {}, 0});
-    Print({"still screen: wake-ups a second, all threads", WakeUpsPerSecond,
-           gameAfter.WakeUpsPerSecondSince(gameBefore), bareAfter.WakeUpsPerSecondSince(bareBefore), 2});
+    // Between the screens that wait comes the line of the figures of play. The match is measured in full,
+    // the other screens only for how often they wake.
+    constexpr std::string_view Waiting = "waiting ";
+    constexpr std::string_view Match = "a match waiting for a move";
+    for (std::string line = game.ReadLine(); line != "minimising"; line = game.ReadLine()) {
+        if (!line.starts_with(Waiting)) {
+            PrintPlay(line);
+            continue;
+        }
+        const std::string screen = line.substr(Waiting.size());
+        const Usage gameBefore = Usage::Of(game.Id());
+        const Usage bareBefore = Usage::Of(bare.Id());
+        const double framesDrawn = std::stod(game.ReadLine());
+        const Usage gameAfter = Usage::Of(game.Id());
+        const Usage bareAfter = Usage::Of(bare.Id());
+        if (screen == Match) {
+            Print({"peak memory in a match (bare + 40 MiB)", Mebibytes, gameAfter.PeakMebibytes,
+                   bareAfter.PeakMebibytes, bareAfter.PeakMebibytes + 40});
+            Print({"waiting for the player: share of a core", Percent, gameAfter.LoadSince(gameBefore),
+                   bareAfter.LoadSince(bareBefore), 0.5});
+            Print({"waiting for the player: frames drawn", Count, framesDrawn, {}, 0});
+            Print({"still screen: wake-ups a second, all threads", WakeUpsPerSecond,
+                   gameAfter.WakeUpsPerSecondSince(gameBefore), bareAfter.WakeUpsPerSecondSince(bareBefore),
+                   MostWakeUpsASecond});
+        } else {
+            PrintWakeUps(screen, gameAfter.WakeUpsPerSecondSince(gameBefore));
+        }
+    }
 
     std::this_thread::sleep_for(TimeToMinimise);
     const Usage minimised = Usage::Of(game.Id());
@@ -352,6 +391,7 @@ int main() try {
         bareWindow[1], bareWindow[2], bareWindow[3]);
     PrintRow("", "game    ", "bare    ", "at most    ");
     CompareLaunches(desktop, bareWindow);
+    MeasureConsentForm(desktop);
     CompareSessions(desktop, bareWindow);
 } catch (const std::exception& error) {
     fmt::print(stderr, "side-by-side: {}\n", error.what());
