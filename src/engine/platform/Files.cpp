@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <system_error>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "engine/base/PerLaunch.h"
-#include "engine/platform/Descriptor.h"
 
 namespace zezavedi::Files {
 namespace {
@@ -22,6 +25,11 @@ struct Seals {
     /// Every write shares it.
     std::shared_mutex Mutex;
     std::vector<std::filesystem::path> Folders;
+
+    /// The files being written. Two writes of one file would share its temporary, so the later one waits.
+    std::mutex WritingMutex;
+    std::condition_variable WritingDone;
+    std::set<std::filesystem::path> Writing;
 
     bool Cover(const std::filesystem::path& file) const {
         return std::ranges::any_of(Folders, [&file](const std::filesystem::path& folder) {
@@ -37,9 +45,35 @@ void Check(bool succeeded, const std::filesystem::path& path) {
     }
 }
 
+/// Holds one file for a write from this launch.
+class Writing {
+public:
+    Writing(Seals& seals, std::filesystem::path file) : _seals(seals), _file(std::move(file)) {
+        std::unique_lock lock(_seals.WritingMutex);
+        _seals.WritingDone.wait(lock, [this] { return !_seals.Writing.contains(_file); });
+        _seals.Writing.insert(_file);
+    }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+    ~Writing() {
+        {
+            const std::scoped_lock lock(_seals.WritingMutex);
+            _seals.Writing.erase(_file);
+        }
+        _seals.WritingDone.notify_all();
+    }
+
+private:
+    Seals& _seals;
+    const std::filesystem::path _file;
+};
+
+// Whatever stands at the temporary name is left from a write that stopped, or is not ours: a FIFO there
+// would block the open, and a link would lead the bytes elsewhere. So it goes, and the file is made anew.
 void WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
-    const Descriptor out(
-        open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, OwnerOnly));
+    std::error_code ignored;
+    std::filesystem::remove_all(file, ignored);
+    const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, OwnerOnly));
     Check(out.IsOpen(), file);
     while (!bytes.empty()) {
         const ssize_t written = write(out.Number(), bytes.data(), bytes.size());
@@ -58,7 +92,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
-    const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor in = OpenToRead(file);
     if (!in.IsOpen()) {
         return std::nullopt;
     }
@@ -74,14 +108,38 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     return bytes;
 }
 
+Descriptor OpenToRead(const std::filesystem::path& file) {
+    // Without O_NONBLOCK a FIFO's open waits for a writer, for good if none comes.
+    Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (!in.IsOpen() || fstat(in.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return Descriptor();
+    }
+    return in;
+}
+
+bool ReadFully(const Descriptor& in, std::span<std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = read(in.Number(), bytes.data(), bytes.size());
+        if (count > 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void WriteDurably(const std::filesystem::path& file, std::string_view bytes) {
     Seals& seals = PerLaunch<Seals>();
     const std::shared_lock lock(seals.Mutex);
     if (seals.Cover(file)) {
         return;
     }
-    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    const std::filesystem::path whole = std::filesystem::absolute(file).lexically_normal();
+    const std::filesystem::path folder = whole.parent_path();
     std::filesystem::create_directories(folder);
+    const Writing writing(seals, whole);
 
     const std::filesystem::path temporary = file.string() + ".tmp";
     try {

@@ -1,15 +1,28 @@
 // Whole files, read and written in one piece.
+//
+// Anything may stand at a name in the data folder: another program's FIFO, a folder, a link, a file that is
+// being rewritten in place. None of it may block the game or end it, so only regular files are read, and a
+// file is never opened in a way that waits for another program.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Descriptor.h"
+
 namespace zezavedi::Files {
 
-/// Nothing if the file is missing or cannot be read.
+/// Nothing if the file is missing, cannot be read or is not a regular file.
 std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Open for reading, or not open if the name does not lead to a regular file. Never waits for a writer.
+Descriptor OpenToRead(const std::filesystem::path& file);
+/// Fills the bytes from where the file stands. False if it ends first, as one cut short while it is read.
+bool ReadFully(const Descriptor& in, std::span<std::byte> bytes);
 
 /// Replaces the file so that, whenever the power fails, it holds either all the old or all the new bytes.
 /// Makes missing folders. Throws `std::system_error`, and then leaves the old file as it was.

@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace zezavedi::test {
 namespace {
@@ -208,8 +209,10 @@ TEST_F(VantorClientTest, AFailedWriteKeepsTheOldFileAndNeitherLosesNorRepeatsAnE
     const auto stored = Files::Read(File("Vantor.data"));
     Client().Start();
     QueueEvents(1);
-    create_directory(File("Vantor.data.tmp"));
-    Client().Stop();
+    {
+        const FullDisk disk(4);
+        Client().Stop();
+    }
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Wasn't able to serialize the events")));
     EXPECT_EQ(Files::Read(File("Vantor.data")), stored);
 

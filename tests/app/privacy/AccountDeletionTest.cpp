@@ -168,8 +168,9 @@ TEST_F(AccountDeletionTest, ADoubleTapOnTheLegalPagesRowConfirmsNothing) {
 TEST_F(AccountDeletionTest, AWipeThatFailsIsShownOverTheQuitScene) {
     OpenPopupInMenu();
     Preferences::Flush();
-    // The store is written through a file of this name.
-    fs::create_directory(Folder.Path() / "prefs.json.tmp");
+    // A folder in the place of the store cannot be replaced by a file.
+    fs::remove(Folder.Path() / "prefs.json");
+    fs::create_directories(Folder.Path() / "prefs.json/inside");
     ConfirmAndAwaitFailure();
 
     EXPECT_THAT(CrashLines, ElementsAre(HasSubstr("preference store could not be cleared")));

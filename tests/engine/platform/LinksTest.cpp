@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -21,6 +23,13 @@ protected:
     }
     ~LinksTest() override { setenv("PATH", _path.c_str(), 1); }
 
+    /// Waits for the opener to write its report. `Files::Read` never waits on a FIFO.
+    std::string ReadReport() const {
+        std::ostringstream text;
+        text << std::ifstream(Report).rdbuf();
+        return text.str();
+    }
+
     const std::filesystem::path Report = Folder.Path() / "report";
 
 private:
@@ -33,7 +42,7 @@ TEST_F(LinksTest, OnlyWebAndMailLinksReachTheDesktopAndAsOneArgument) {
     }
     const std::string url = "HTTPS://example.com/?a=$(id) b;'c'&d=`e`";
     ASSERT_TRUE(Links::OpenOnDesktop(url));
-    EXPECT_EQ(Files::Read(Report), "1 " + url + "\n");
+    EXPECT_EQ(ReadReport(), "1 " + url + "\n");
 }
 
 }  // namespace

@@ -1,37 +1,16 @@
-#include <csignal>
 #include <limits>
-
-#include <sys/resource.h>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace zezavedi::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// While it lives, a write stops at this many bytes, as on a disk that has just become full.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{bytes, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _before{};
-    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class PreferencesTest : public EngineTest {
 protected:
