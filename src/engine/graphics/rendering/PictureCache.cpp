@@ -3,16 +3,15 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include "engine/async/ThreadPool.h"
+#include "engine/base/PerLaunch.h"
 #include "engine/graphics/rendering/ChangeGrid.h"
-#include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/Application.h"
 
@@ -41,26 +40,9 @@ std::filesystem::path FileOf(const std::string& path) {
     return folder.empty() ? folder : folder / "pictures" / (path + ".pixels");
 }
 
-/// A whole file in memory, read in one go.
-class Mapping {
-public:
-    Mapping(const Descriptor& file, std::size_t bytes)
-        : _bytes(bytes),
-          _start(mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Number(), 0)) {}
-    Mapping(const Mapping&) = delete;
-    Mapping& operator=(const Mapping&) = delete;
-    ~Mapping() {
-        if (IsValid()) {
-            munmap(_start, _bytes);
-        }
-    }
-
-    bool IsValid() const { return _start != MAP_FAILED; }
-    const std::byte* Bytes() const { return static_cast<const std::byte*>(_start); }
-
-private:
-    std::size_t _bytes;
-    void* _start;
+/// For tests: runs between measuring a file and reading it.
+struct ReadHook {
+    std::function<void(const std::filesystem::path&)> BeforeReading;
 };
 
 /// Four sums side by side, which the processor works out at once: a check of every pixel costs less than
@@ -95,12 +77,14 @@ std::uint64_t FingerprintOf(std::string_view drawing) {
     return Fingerprint(tail, sum);
 }
 
+// Another program may rewrite the file in place while it is read, so it is read rather than mapped: a mapped
+// file that shrinks ends the game, and a file that ends early here is only damaged.
 std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::ivec2 size) {
     const std::filesystem::path file = FileOf(path);
     if (file.empty() || size.x <= 0 || size.y <= 0) {
         return std::nullopt;
     }
-    const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor in = Files::OpenToRead(file);
     const std::size_t texels = std::size_t(size.x) * std::size_t(size.y);
     const std::size_t bytes = sizeof(Header) + texels * sizeof(Texel);
     struct stat status {};
@@ -108,12 +92,13 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
         static_cast<std::size_t>(status.st_size) != bytes) {
         return std::nullopt;
     }
-    const Mapping mapping(in, bytes);
-    if (!mapping.IsValid()) {
-        return std::nullopt;
+    if (const auto& hook = PerLaunch<ReadHook>().BeforeReading) {
+        hook(file);
     }
     Header header;
-    std::memcpy(&header, mapping.Bytes(), sizeof header);
+    if (!Files::ReadFully(in, std::as_writable_bytes(std::span(&header, 1)))) {
+        return std::nullopt;
+    }
     const Header expected{.Width = static_cast<std::uint32_t>(size.x),
                           .Height = static_cast<std::uint32_t>(size.y),
                           .Drawing = drawing,
@@ -121,9 +106,9 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
     if (header != expected) {
         return std::nullopt;
     }
-    const auto* first = reinterpret_cast<const Texel*>(mapping.Bytes() + sizeof header);
-    Bitmap bitmap{.Width = size.x, .Height = size.y, .Texels = std::vector(first, first + texels)};
-    if (ChecksumOf(bitmap) != header.Pixels) {
+    Bitmap bitmap{.Width = size.x, .Height = size.y, .Texels = std::vector<Texel>(texels)};
+    if (!Files::ReadFully(in, std::as_writable_bytes(std::span(bitmap.Texels))) ||
+        ChecksumOf(bitmap) != header.Pixels) {
         return std::nullopt;
     }
     return bitmap;
@@ -142,12 +127,20 @@ void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) 
     std::memcpy(bytes.data(), &header, sizeof header);
     std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
     ThreadPool::Post([file, bytes = std::move(bytes)] {
+        // Like a damaged file, a folder in its place is the cache's own to replace.
+        if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
+            remove_all(file, ignored);
+        }
         try {
             Files::WriteDurably(file, bytes);
         } catch (const std::system_error&) {
             // Without the file the next launch only rasterises the picture again.
         }
     });
+}
+
+void BeforeReading(std::function<void(const std::filesystem::path&)> hook) {
+    PerLaunch<ReadHook>().BeforeReading = std::move(hook);
 }
 
 }  // namespace zezavedi::PictureCache

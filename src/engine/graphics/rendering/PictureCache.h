@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +23,9 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
 /// Writes it from the thread pool, in place of whatever the cache held for that path. Without a cache
 /// folder, nothing is kept.
 void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap);
+
+/// For tests, until the engine ends: runs on the thread of `Find` once it has measured a file and before it
+/// reads it, which is where another program could cut the file short.
+void BeforeReading(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace zezavedi::PictureCache
