@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -105,11 +106,18 @@ void Journal::Append(std::string_view line) {
 
 void Journal::Open() {
     create_directories(_file.parent_path());
-    _out = Descriptor(open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, OwnerOnly));
-    if (!_out.IsOpen()) {
+    // Another program's FIFO at the name would block the open, and a link would take the lines elsewhere.
+    Descriptor out(
+        open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, OwnerOnly));
+    struct stat status {};
+    if (!out.IsOpen() || fstat(out.Number(), &status) != 0) {
         throw std::system_error(errno, std::generic_category(), _file.string());
     }
-    _bytes = file_size(_file);
+    if (!S_ISREG(status.st_mode)) {
+        throw std::system_error(EINVAL, std::generic_category(), _file.string() + " is no regular file");
+    }
+    _out = std::move(out);
+    _bytes = static_cast<std::size_t>(status.st_size);
 }
 
 void Journal::DropOlderHalf() {

@@ -1,4 +1,10 @@
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Links.h"
@@ -7,6 +13,7 @@
 namespace zezavedi::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -72,6 +79,63 @@ TEST_F(SimulatedPhone, TheJournalKeepsItsNewestLinesWhole) {
     EXPECT_THAT(journal.substr(0, 100), StartsWith(R"({"to":"Filler","call":"fill","args":["xxx)"));
     EXPECT_TRUE(journal.ends_with(R"({"to":"Application","call":"OpenURL","args":["https://example.com/"]})"
                                   "\n"));
+}
+
+/// Should anything wait for a reader of the FIFO, opens it for reading after a while, so that the test fails
+/// instead of hanging.
+class FifoRescue {
+public:
+    explicit FifoRescue(const std::filesystem::path& fifo)
+        : _thread([this, fifo] {
+              std::unique_lock lock(_mutex);
+              if (!_ended.wait_for(lock, std::chrono::seconds(10), [this] { return _done; })) {
+                  _reader = Descriptor(open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+              }
+          }) {}
+    FifoRescue(const FifoRescue&) = delete;
+    FifoRescue& operator=(const FifoRescue&) = delete;
+    ~FifoRescue() { End(); }
+
+    /// Whether it had to.
+    bool End() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _done = true;
+        }
+        _ended.notify_all();
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+        return _reader.IsOpen();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    bool _done = false;
+    Descriptor _reader;
+    std::thread _thread;
+};
+
+TEST_F(SimulatedPhone, TheJournalNeitherWaitsForNorWritesThroughWhatStandsAtItsName) {
+    const std::filesystem::path journal = ThePhone().Folder() / "journal.jsonl";
+    const std::filesystem::path elsewhere = Folder.Path() / "elsewhere";
+    Files::WriteDurably(elsewhere, "");
+    const std::pair<const char*, std::function<void()>> oddities[] = {
+        {"a FIFO", [&] { mkfifo(journal.c_str(), 0600); }},
+        {"a link", [&] { std::filesystem::create_symlink(elsewhere, journal); }},
+    };
+    for (const auto& [name, place] : oddities) {
+        std::filesystem::remove(journal);
+        place();
+        FifoRescue rescue(journal);
+        KillAndRelaunch();
+        ThePhone().Receive("Caller", "call", {});
+
+        EXPECT_FALSE(rescue.End()) << name;
+        EXPECT_EQ(Files::Read(elsewhere), "") << name;
+        EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("journal cannot be written"))) << name;
+    }
 }
 
 TEST(PhoneThread, OnTheRealClockItWorksUnaskedInTheOrderOfDueTimes) {
