@@ -62,7 +62,6 @@ TEST_F(WaitingScreensTest, EveryScreenThatWaitsForThePlayerSleeps) {
     Tap("Continue");
     ASSERT_TRUE(TheBot.PlayUntil([] { return All().finalGameScreen->IsActive(); }));
     ExpectToSleep("the result");
-
 }
 
 using WaitingDebugMenuTest = Sleeping<DebugMenuTest>;
