@@ -1,5 +1,6 @@
 #include "engine/platform/Diagnostics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -61,8 +62,21 @@ std::size_t ResidentBytes() {
 std::string StackTrace() {
     std::array<void*, MaxFrames> frames{};
     const auto count = static_cast<std::size_t>(backtrace(frames.data(), frames.size()));
+    std::span<void*> calls = std::span(frames).first(count);
+    // A sanitizer's runtime stands between this function and the system's unwinder, and its frames say
+    // nothing of the program: the trace begins in the file that this function is in.
+    static const char InThisFile = 0;
+    if (Dl_info own{}; dladdr(&InThisFile, &own) != 0) {
+        const auto first = std::ranges::find_if(calls, [&own](const void* frame) {
+            Dl_info place{};
+            return dladdr(frame, &place) != 0 && place.dli_fbase == own.dli_fbase;
+        });
+        if (first != calls.end()) {
+            calls = {first, calls.end()};
+        }
+    }
     std::string trace;
-    for (const void* frame : std::span(frames).first(count)) {
+    for (const void* frame : calls) {
         if (Dl_info place{}; dladdr(frame, &place) != 0) {
             const std::string_view file = place.dli_fname;
             trace += fmt::format("{} +{:#x}\n", file.substr(file.rfind('/') + 1),
