@@ -1,11 +1,22 @@
 #include "engine/backend/SdlLibraries.h"
 
+#include <array>
+
+#include <SDL2/SDL_pixels.h>
+
 #include "engine/platform/SharedLibrary.h"
 
 namespace zezavedi {
 namespace {
 
+/// Those that the window, the picture decoders and the typesetter make their surfaces in.
+constexpr std::array<Uint32, 8> SharedFormats{
+    SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGBA8888,
+    SDL_PIXELFORMAT_XBGR8888, SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_RGB24,
+};
+
 PictureLibrary LoadPictures() {
+    KeepPixelFormats();
     const SharedLibrary bind("libSDL2_image-2.0.so.0");
     PictureLibrary pictures{};
     bind(pictures.IsPng, "IMG_isPNG");
@@ -16,6 +27,7 @@ PictureLibrary LoadPictures() {
 }
 
 FontLibrary LoadTypesetter() {
+    KeepPixelFormats();
     const SharedLibrary bind("libSDL2_ttf-2.0.so.0");
     FontLibrary fonts{};
     bind(fonts.Init, "TTF_Init");
@@ -33,6 +45,16 @@ FontLibrary LoadTypesetter() {
 }
 
 }  // namespace
+
+void KeepPixelFormats() {
+    static const bool Kept = [] {
+        for (const Uint32 format : SharedFormats) {
+            SDL_AllocFormat(format);
+        }
+        return true;
+    }();
+    static_cast<void>(Kept);
+}
 
 const PictureLibrary& Pictures() {
     static const PictureLibrary Loaded = LoadPictures();

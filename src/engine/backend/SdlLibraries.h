@@ -29,6 +29,14 @@ struct FontLibrary {
     decltype(&TTF_RenderGlyph32_Blended) RenderGlyph;
 };
 
+/// SDL describes each pixel format once, for all the surfaces of that format, and makes and frees the
+/// description as they come and go. Pictures are decoded on many threads at once, so the descriptions of
+/// the formats that surfaces are made in are made once, before any of them, and kept for good: the threads
+/// then only count their uses under SDL's lock, and none makes or frees one that another is reading. The
+/// thread that opens the display calls this before any other thread makes a surface; the libraries below
+/// call it too, for a program without a window.
+void KeepPixelFormats();
+
 /// Safe from any thread. Both throw `std::runtime_error`, naming what is missing, when the library is not
 /// installed.
 const PictureLibrary& Pictures();

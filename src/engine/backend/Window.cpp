@@ -66,6 +66,7 @@ public:
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
         }
+        KeepPixelFormats();
         _openedAt = RealClock::now();
     }
 
