@@ -10,7 +10,7 @@ set(ZEZAVEDI_PRECOMPILED_HEADERS
 add_library(zezavedi-common INTERFACE)
 target_include_directories(zezavedi-common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zezavedi-common INTERFACE
-    Threads::Threads Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+    Threads::Threads Boost::headers fmt::fmt-header-only glm::glm nlohmann_json::nlohmann_json)
 
 # zezavedi_precompile(<target> LINKS <library>... HEADERS <header>...): a precompiled header to reuse.
 function(zezavedi_precompile target)

@@ -5,6 +5,11 @@ add_executable(zezavedi-driver src/app/main/Driver.cpp)
 foreach(program zezavedi zezavedi-driver)
     target_link_libraries(${program} PRIVATE app-layer)
     target_precompile_headers(${program} REUSE_FROM zezavedi-pch)
+    # The C++ runtime is built in too, which spares the loader its thousands of symbols at every start.
+    # Nothing that the programs load is passed a C++ object. The sanitizers need the shared runtime.
+    if(NOT ZEZAVEDI_SANITIZERS AND NOT ZEZAVEDI_FUZZ)
+        target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
 endforeach()
 
 # The programs know what is shipped, so that they can name a missing file before they start.
