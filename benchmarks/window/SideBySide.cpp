@@ -267,9 +267,10 @@ void Print(const Figure& figure) {
              verdict);
 }
 
-/// The three take turns, so that whatever else the machine does falls on all of them. A first launch has a
-/// data folder of its own, which is empty; the later ones share that of a player who has accepted the terms.
-/// The bare window has the size of the game's.
+/// They take turns, so that whatever else the machine does falls on all of them. A first launch has a data
+/// folder of its own, which is empty, and is ended once it shows the consent form; a launch again on that
+/// folder shows the form again. The later launches share the data of a player who has accepted the terms. The
+/// bare window has the size of the game's.
 void CompareLaunches(const Desktop& desktop, const Command& bareWindow) {
     const Area window{std::stoi(bareWindow[1]), std::stoi(bareWindow[2])};
     const TemporaryFolder returning;
@@ -279,6 +280,7 @@ void CompareLaunches(const Desktop& desktop, const Command& bareWindow) {
     std::vector<double> bare;
     std::vector<double> firstPixel;
     std::vector<double> first;
+    std::vector<double> again;
     std::vector<double> later;
     for (int launch = 0; launch < Launches; ++launch) {
         bare.push_back(TimeUntilShown(desktop, bareWindow, returning.Path(), window, std::not_fn(IsBlack))
@@ -287,6 +289,8 @@ void CompareLaunches(const Desktop& desktop, const Command& bareWindow) {
         const Shown shown = TimeUntilShown(desktop, desktop.Player(), newPlayer.Path(), window, consentForm);
         firstPixel.push_back(shown.FirstPixelMilliseconds);
         first.push_back(shown.PictureMilliseconds);
+        again.push_back(TimeUntilShown(desktop, desktop.Player(), newPlayer.Path(), window, consentForm)
+                            .PictureMilliseconds);
         later.push_back(TimeUntilShown(desktop, desktop.Player(), returning.Path(), window, coveredForm)
                             .PictureMilliseconds);
     }
@@ -294,6 +298,8 @@ void CompareLaunches(const Desktop& desktop, const Command& bareWindow) {
     Print({"first launch: first pixel that is not black", Milliseconds, Median(firstPixel), bareMedian});
     Print({"first launch: start screen shown (2 x bare)", Milliseconds, Median(first), bareMedian,
            2 * bareMedian});
+    Print({"launch again, terms unanswered (1.5 x bare)", Milliseconds, Median(again), bareMedian,
+           1.5 * bareMedian});
     Print({"later launch: start screen shown (1.5 x bare)", Milliseconds, Median(later), bareMedian,
            1.5 * bareMedian});
 }
