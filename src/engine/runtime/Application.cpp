@@ -1,5 +1,6 @@
 #include "engine/runtime/Application.h"
 
+#include "engine/async/MainThread.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/runtime/ApplicationState.h"
 
@@ -18,7 +19,10 @@ NetworkReachability Reachability() {
 }
 
 void SetReachability(NetworkReachability reachability) {
-    PerLaunch<ApplicationState>().Reachability = reachability;
+    // What waits for the network is tested again in the frame that this makes due.
+    if (PerLaunch<ApplicationState>().Reachability.exchange(reachability) != reachability) {
+        MainThread::RequestFrame();
+    }
 }
 
 bool HasFocus() {

@@ -52,6 +52,7 @@ const ApplicationInfo& Info();
 CancellationToken ExitToken();
 
 NetworkReachability Reachability();
+/// From any thread. A change makes the next frame due, so that what waits for it sees it.
 void SetReachability(NetworkReachability reachability);
 
 bool HasFocus();

@@ -1,4 +1,6 @@
 // Firebase analytics and installations, against the phone's stand-ins.
+#include <thread>
+
 #include "analytics/DebugPages.h"
 #include "analytics/firebase/FirebaseInstallations.h"
 #include "analytics/providers/ProviderTest.h"
@@ -131,7 +133,11 @@ TEST_F(FirebaseInstallationsTest, WaitsForTheNetworkAndNeverShowsTheToken) {
     EXPECT_THAT(Calls.To("FirebaseInstallations"), IsEmpty());
     EXPECT_THAT(page.Texts(), ElementsAre("Failed to fetch data. Refresh page to try again."));
 
-    Application::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    // The phone tells of the network on a thread of its own, and the still screen wakes for it.
+    std::thread([] {
+        Application::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    }).join();
+    EXPECT_EQ(Engine::SecondsUntilDue(), 0);
     Advance(0.5);
     EXPECT_THAT(Calls.To("FirebaseInstallations"), ElementsAre("GetTokenAsync(true)", "GetIdAsync()"));
     ASSERT_EQ(keys.size(), 1U);
