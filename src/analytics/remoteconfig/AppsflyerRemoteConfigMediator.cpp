@@ -10,6 +10,7 @@
 #include "core/runtime/TaskExtensions.h"
 #include "core/startup/Module.h"
 #include "core/util/text/StringExtensions.h"
+#include "engine/async/Wait.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Time.h"
 
@@ -70,9 +71,10 @@ AppsflyerRemoteConfigMediator::AppsflyerRemoteConfigMediator(IAtt& /*att*/, IMed
 }
 
 Task<> AppsflyerRemoteConfigMediator::PostInit(CancellationToken token) {
-    const auto deadline = Clock::SinceLaunch() + Timeout;
+    // The timer wakes a still screen when the time is up, and the condition sees it in that frame.
+    const Task<> timeUp = Wait::UnscaledSeconds(std::chrono::duration<double>(Timeout).count(), token);
     return TaskExtensions::WaitUntil(
-        *this, [this, deadline] { return _isAppsFlyerDataAcquired || Clock::SinceLaunch() >= deadline; },
+        *this, [this, timeUp] { return _isAppsFlyerDataAcquired || TaskExtensions::IsStatusSuccess(timeUp); },
         std::move(token));
 }
 

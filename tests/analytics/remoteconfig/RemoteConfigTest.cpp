@@ -134,6 +134,8 @@ TEST_F(RemoteConfigTest, TheFetchWaitsSevenSecondsForTheCampaignWhichIsReportedO
     const auto& properties = Collect<UserProperty>();
     Advance(6.5);
     EXPECT_EQ(config.Status(), RemoteConfigStatus::DefaultsSet);
+    // A still screen wakes when the time is up.
+    EXPECT_LE(Engine::SecondsUntilDue(), 0.6);
     Advance(0.6);
     EXPECT_EQ(config.Status(), RemoteConfigStatus::Fetched);
 
