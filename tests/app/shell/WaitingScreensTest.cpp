@@ -1,6 +1,7 @@
 #include "app/debug/DebugMenuTest.h"
 #include "app/match/MatchTest.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Screen.h"
 #include "game/flow/TurnController.h"
 #include "shell/flow/Loader.h"
 #include "shell/results/FinalGameScreen.h"
@@ -19,11 +20,26 @@ protected:
     /// Once the screen has settled, as a still window runs it.
     void ExpectToSleep(std::string_view screen) {
         SCOPED_TRACE(screen);
-        constexpr double SettleSeconds = 5;
         constexpr double StillSeconds = 30;
-        this->Advance(SettleSeconds);
+        Settle();
         EXPECT_GT(Engine::SecondsUntilDue(), 0);
         EXPECT_LE(this->RunStill(StillSeconds) / StillSeconds, MostWakeUpsASecond);
+    }
+
+private:
+    /// Until its entrance is over, the menu's being the longest: the picture has not changed for a second.
+    /// A screen that goes on changing it is measured after half a minute all the same.
+    void Settle() {
+        constexpr double LeastSeconds = 5;
+        constexpr double MostSeconds = 30;
+        constexpr double StillAfter = 1;
+        this->Advance(LeastSeconds);
+        Screen::TakeInvalidation();
+        for (double waited = 0, still = 0; still < StillAfter && waited < MostSeconds;
+             waited += this->FrameSeconds) {
+            this->RunFrames();
+            still = Screen::TakeInvalidation() ? 0 : still + this->FrameSeconds;
+        }
     }
 };
 
