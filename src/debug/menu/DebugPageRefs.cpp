@@ -14,9 +14,17 @@
 namespace zezavedi {
 namespace {
 
-constexpr float IconFadeOutSeconds = 1;
-constexpr int IconFadeSteps = 2;
-constexpr float BarStepSeconds = 1;
+/// Each step wakes a still screen twice, once for the change and once to see that nothing else changes, so
+/// there are few of them: the bar shows its half, and the icon goes at the same step. The refresh empties
+/// the bar, so it is never drawn full.
+constexpr float BarStepSeconds = RefreshTimeBar::TimeToRefresh / 2;
+constexpr float IconShownSeconds = BarStepSeconds;
+
+float BarFill(float time) {
+    const float steps = std::floor(time / BarStepSeconds);
+    return std::min(steps * BarStepSeconds, RefreshTimeBar::TimeToRefresh - BarStepSeconds) /
+           RefreshTimeBar::TimeToRefresh;
+}
 constexpr float BarHeight = 4;
 /// What each of the header's two buttons takes of its width.
 constexpr float HeaderButtonRoom = DebugLook::Margin + DebugLook::RowHeight + DebugLook::Gap;
@@ -58,14 +66,8 @@ RefreshTimeBar::RefreshTimeBar(Image& loadingBar, Image& confirmationIcon)
 void RefreshTimeBar::ShowConfirmationIcon() {
     Image& icon = *_confirmationIcon;
     Tweens::Cancel(icon);
+    // Not a fade, which would keep a frame coming each sixtieth of a second. It goes at the bar's step.
     icon.SetAlpha(1);
-    // Not a fade, which would keep a frame coming each sixtieth of a second.
-    for (int step = 1; step <= IconFadeSteps; ++step) {
-        const float alpha = 1 - static_cast<float>(step) / IconFadeSteps;
-        Tweens::After(icon, IconFadeOutSeconds * static_cast<float>(step) / IconFadeSteps, [&icon, alpha] {
-            icon.SetAlpha(alpha);
-        }).Unscaled();
-    }
 }
 
 void RefreshTimeBar::OnEnable() {
@@ -82,12 +84,16 @@ void RefreshTimeBar::Update() {
     }
     if (_time < TimeToRefresh) {
         _time += Time::UnscaledDelta();
-        _loadingBar->SetFillAmount(std::floor(_time / BarStepSeconds) * BarStepSeconds / TimeToRefresh);
+        _loadingBar->SetFillAmount(BarFill(_time));
+        if (_time >= IconShownSeconds) {
+            _confirmationIcon->SetAlpha(0);
+        }
         WakeForNextStep();
         return;
     }
     // First, so that a refresh that throws is not repeated in every frame.
     _time = 0;
+    _loadingBar->SetFillAmount(0);
     ShowConfirmationIcon();
     OnTimerFinished.Raise();
     WakeForNextStep();
