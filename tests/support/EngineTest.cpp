@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Screen.h"
+
 namespace zezavedi::test {
 
 EngineTest::EngineTest() {
@@ -55,13 +57,17 @@ void EngineTest::Advance(double seconds) {
 }
 
 int EngineTest::RunStill(double seconds) {
+    // Like the window, it wakes on the millisecond after what is due, and after a frame that changes the
+    // picture it runs the next one at once.
+    constexpr double Tick = 1e-3;
+    Screen::TakeInvalidation();
     int frames = 0;
+    bool hasChanged = false;
     for (double left = seconds; left > 0; ++frames) {
-        // Like the window, it wakes on the millisecond after what is due.
-        constexpr double Tick = 1e-3;
-        const double due = std::ceil(Engine::SecondsUntilDue() / Tick) * Tick + Tick;
+        const double due = hasChanged ? 0 : std::ceil(Engine::SecondsUntilDue() / Tick) * Tick + Tick;
         const double frame = std::clamp(due, std::min(FrameSeconds, left), left);
         TheEngine->RunFrame(frame, due > FrameSeconds ? frame : 0);
+        hasChanged = Screen::TakeInvalidation();
         left -= frame;
     }
     return frames;

@@ -32,7 +32,8 @@ constexpr int IconPixels = 128;
 constexpr int DefaultFramesPerSecond = 60;
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr std::chrono::milliseconds LongestFrame{100};
-/// The screen counts as still once nothing has been drawn and no event has come for this long.
+/// The screen counts as still once no event has come for this long, and the last frame drew nothing: a
+/// picture that changes in every frame keeps the frames coming, one that changes at a timer only the next.
 constexpr std::chrono::seconds StillAfter{1};
 /// What is due later than this counts as never due: only an event or another thread's work ends the sleep.
 constexpr std::chrono::hours LongestSleep{24};
@@ -144,6 +145,7 @@ int TimeoutMilliseconds(RealClock::time_point wakeAt, RealClock::time_point now)
 class FramePacer {
 public:
     void NoteActivity() { _lastActivity = RealClock::now(); }
+    void NoteDrawn() { _hasDrawn = true; }
 
     void WaitForNextFrame(bool hasShownAnything, RealClock::time_point wakeAt) {
         const auto now = RealClock::now();
@@ -151,7 +153,7 @@ public:
             return;
         }
         const RealClock::duration frame = RealClock::duration(std::chrono::seconds(1)) / FrameRate();
-        if (now - _lastActivity > StillAfter && wakeAt - now > frame) {
+        if (!std::exchange(_hasDrawn, false) && now - _lastActivity > StillAfter && wakeAt - now > frame) {
             SleepUntil(wakeAt);
         }
         _due = std::max(_due + frame, RealClock::now());
@@ -190,6 +192,7 @@ private:
     RealClock::time_point _lastFrame = _start;
     RealClock::time_point _lastActivity = _lastFrame;
     RealClock::duration _slept{};
+    bool _hasDrawn = false;
 };
 
 }  // namespace
@@ -227,7 +230,7 @@ public:
         _engine->RunFrame(seconds, slept);
         if (_presenter.PresentIfChanged()) {
             ++_framesDrawn;
-            _pacer.NoteActivity();
+            _pacer.NoteDrawn();
         } else if (!_presenter.IsShown() && RealClock::now() >= _shownBy) {
             _presenter.ShowFill();
         }
