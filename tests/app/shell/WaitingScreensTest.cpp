@@ -1,10 +1,15 @@
 #include "app/debug/DebugMenuTest.h"
 #include "app/match/MatchTest.h"
+#include "contracts/engagement/IAppRating.h"
+#include "core/storage/DataCache.h"
+#include "core/util/time/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/flow/TurnController.h"
 #include "shell/flow/Loader.h"
 #include "shell/results/FinalGameScreen.h"
+#include "support/Ui.h"
 
 namespace zezavedi::test {
 namespace {
@@ -75,9 +80,26 @@ TEST_F(WaitingScreensTest, EveryScreenThatWaitsForThePlayerSleeps) {
     ExpectToSleep("a match waiting for a move");
     Tap("Leave");
     ExpectToSleep("the question whether to leave");
+    Tap("QuitGame");
+    ReachMenu();
+    Tap("Body/Fives");
+    ASSERT_TRUE(Ui::Sees("ContinueQuestion"));
+    ExpectToSleep("the question whether to continue");
     Tap("Continue");
     ASSERT_TRUE(TheBot.PlayUntil([] { return All().finalGameScreen->IsActive(); }));
     ExpectToSleep("the result");
+}
+
+TEST_F(WaitingScreensTest, TheRatingPromptSleeps) {
+    HasAcceptedTerms = true;
+    TheBot.StartsNextMatch = true;
+    DataCache::SaveData(
+        "AppRatingModuleData",
+        IAppRating::StoredData{.EventCount = 10, .DateFirstLaunched = DateTime(2020, 1, 1).ToBinary()});
+    // No fullscreen ad comes between the player and the prompt.
+    Begin(GameModes::BLOCK, R"({"mediation": {"fill": false}, "debugBuild": false})");
+    ASSERT_TRUE(TheBot.PlayUntil([] { return Ui::Sees("AppRatingView"); }, 600));
+    ExpectToSleep("the rating prompt");
 }
 
 using WaitingDebugMenuTest = Sleeping<DebugMenuTest>;
