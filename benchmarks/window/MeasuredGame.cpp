@@ -1,6 +1,7 @@
-// The game in its real window, played by the bot: the menu and its questions, a match and its question, then
-// minimised. It prints a line as it reaches each stage, and one as each screen begins to wait for the
-// player, for `side-by-side` to read.
+// The game in its real window, played by the bot: the menu and its questions, a match, its question, the
+// question whether to continue it and its result, then minimised; on a tester's device, the debug menu only.
+// It prints a line as it reaches each stage, and one as each screen begins to wait for the player, for
+// `side-by-side` to read.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -13,13 +14,16 @@
 #include "app/launch/CommandLine.h"
 #include "bot/Bot.h"
 #include "bot/Match.h"
+#include "debug/menu/DebugMenuSystem.h"
 #include "engine/backend/Window.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/TurnController.h"
 #include "shell/flow/Loader.h"
+#include "shell/results/FinalGameScreen.h"
 #include "shell/views/Scenery.h"
 #include "support/Ui.h"
 
@@ -30,6 +34,7 @@ constexpr double PatienceSeconds = 60;
 constexpr double MenuSeconds = 3;
 constexpr double PlaySeconds = 45;
 constexpr double SettleSeconds = 5;
+constexpr int LongestSettleSeconds = 30;
 constexpr double WaitSeconds = 10;
 constexpr double TapSeconds = 1.1;
 
@@ -80,6 +85,16 @@ public:
 
         PlayUntil([] { return Scenes::CurrentName() == game::SceneNames::Menu; });
         Idle(MenuSeconds);
+        // A tester's device, which has the debug menu's pages, measures only that.
+        if (DebugMenuSystem* debugMenu = FindDebugMenu(); debugMenu && !debugMenu->Pages().empty()) {
+            OpenDebugMenu();
+            if (!debugMenu->IsOpen()) {
+                throw std::runtime_error("the debug menu does not open");
+            }
+            Measure("the debug menu");
+            Minimise();
+            return;
+        }
         Measure("the menu");
         InputFeed::Back();
         Measure("the quit question");
@@ -104,16 +119,49 @@ public:
         Measure("a match waiting for a move");
         Tap("Leave");
         Measure("the question whether to leave");
+        Tap("QuitGame");
+        PlayUntil([] { return Scenes::CurrentName() == game::SceneNames::Menu; });
+        Tap("Body/Fives");
+        Measure("the question whether to continue");
         Tap("Continue");
-        Report("minimising");
+        PlayUntil([] { return test::FindMatch() && test::FindMatch()->finalGameScreen->IsActive(); });
+        Measure("the result");
+        Minimise();
+    }
 
+private:
+    static DebugMenuSystem* FindDebugMenu() {
+        for (const SceneObject* root : Scenes::Roots()) {
+            if (auto* menu = root->Get<DebugMenuSystem>()) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Two taps at the left edge, and a third held.
+    void OpenDebugMenu() {
+        const Vec2 corner(4, 400);
+        for (int tap = 0; tap < 2; ++tap) {
+            InputFeed::PointerDown(corner);
+            RunFrame();
+            InputFeed::PointerUp(corner);
+            RunFrame();
+        }
+        InputFeed::PointerDown(corner);
+        Idle(TapSeconds);
+        InputFeed::PointerUp(corner);
+        Idle(TapSeconds);
+    }
+
+    void Minimise() {
+        Report("minimising");
         SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
         SDL_PushEvent(&minimise);
         while (_window.RunFrame()) {
         }
     }
 
-private:
     void RunFrame() {
         if (!_window.RunFrame()) {
             throw std::runtime_error("the window was closed");
@@ -137,11 +185,24 @@ private:
 
     /// Once the screen has settled, it tells that it waits, and then how many frames it drew meanwhile.
     void Measure(std::string_view screen) {
-        Idle(SettleSeconds);
+        Settle();
         Report(fmt::format("waiting {}", screen));
         const std::int64_t drawn = _window.FramesDrawn();
         Idle(WaitSeconds);
         Report(fmt::format("{}", _window.FramesDrawn() - drawn));
+    }
+
+    /// Until its entrance is over, the menu's being the longest: it has drawn nothing for a second. A screen
+    /// that goes on drawing is measured after half a minute all the same.
+    void Settle() {
+        Idle(SettleSeconds);
+        for (int second = 0; second < LongestSettleSeconds; ++second) {
+            const std::int64_t drawn = _window.FramesDrawn();
+            Idle(1);
+            if (_window.FramesDrawn() == drawn) {
+                return;
+            }
+        }
     }
 
     /// As a player would, and then waits until the panels have moved.
@@ -153,10 +214,13 @@ private:
         Idle(TapSeconds);
     }
 
-    /// A still screen sleeps until something is due, so the end of the wait is made due.
+    /// A still screen sleeps until something is due, so the end of the wait is made due. Leaving a match
+    /// cancels the game's timed callbacks, but not this one.
     void Idle(double seconds) {
         bool isOver = false;
-        Tweens::After(LaunchOwner(), static_cast<float>(seconds), [&isOver] { isOver = true; }).Unscaled();
+        Tweens::Shielded(Tweens::After(LaunchOwner(), static_cast<float>(seconds), [&isOver] {
+                             isOver = true;
+                         }).Unscaled());
         while (!isOver) {
             RunFrame();
         }

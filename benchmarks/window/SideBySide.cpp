@@ -337,6 +337,30 @@ void MeasureConsentForm(const Desktop& desktop) {
     game.Wait();
 }
 
+/// Each screen of the session that waits for the player, on its "waiting" line and the one after it, up to
+/// "minimising".
+void MeasureWaitingScreens(Process& game) {
+    constexpr std::string_view Waiting = "waiting ";
+    for (std::string line = game.ReadLine(); line != "minimising"; line = game.ReadLine()) {
+        if (line.starts_with(Waiting)) {
+            const Usage before = Usage::Of(game.Id());
+            game.ReadLine();
+            PrintWakeUps(line.substr(Waiting.size()), Usage::Of(game.Id()).WakeUpsPerSecondSince(before));
+        }
+    }
+}
+
+/// A tester's device, on which the game opens the debug menu over the menu.
+void MeasureDebugMenu(const Desktop& desktop) {
+    Command tester = desktop.Game();
+    tester.back() = "tester";
+    Process game = desktop.Start(tester);
+    game.ReadLine();
+    MeasureWaitingScreens(game);
+    game.Signal(SIGTERM);
+    game.Wait();
+}
+
 void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
     Process bare = desktop.Start(bareWindow);
     bare.ReadLine();
@@ -364,7 +388,7 @@ void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
             Print({"waiting for the player: share of a core", Percent, gameAfter.LoadSince(gameBefore),
                    bareAfter.LoadSince(bareBefore), 0.5});
             Print({"waiting for the player: frames drawn", Count, framesDrawn, {}, 0});
-            Print({"still screen: wake-ups a second, all threads", WakeUpsPerSecond,
+            Print({"a match waiting for a move: wake-ups a second, all threads", WakeUpsPerSecond,
                    gameAfter.WakeUpsPerSecondSince(gameBefore), bareAfter.WakeUpsPerSecondSince(bareBefore),
                    MostWakeUpsASecond});
         } else {
@@ -399,6 +423,7 @@ int main() try {
     CompareLaunches(desktop, bareWindow);
     MeasureConsentForm(desktop);
     CompareSessions(desktop, bareWindow);
+    MeasureDebugMenu(desktop);
 } catch (const std::exception& error) {
     fmt::print(stderr, "side-by-side: {}\n", error.what());
     return EXIT_FAILURE;
