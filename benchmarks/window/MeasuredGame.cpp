@@ -30,13 +30,14 @@
 namespace zezavedi {
 namespace {
 
-constexpr double PatienceSeconds = 60;
+constexpr double PatienceSeconds = 120;
 constexpr double MenuSeconds = 3;
 constexpr double PlaySeconds = 45;
 constexpr double SettleSeconds = 5;
 constexpr int LongestSettleSeconds = 30;
 constexpr double WaitSeconds = 10;
 constexpr double TapSeconds = 1.1;
+constexpr double LineSeconds = 20;
 
 /// Processor time, which a busy machine disturbs less than it does the clock.
 double ThreadMilliseconds() {
@@ -124,7 +125,16 @@ public:
         Tap("Body/Fives");
         Measure("the question whether to continue");
         Tap("Continue");
-        PlayUntil([] { return test::FindMatch() && test::FindMatch()->finalGameScreen->IsActive(); });
+        // The rest of the match takes about a minute, and a line comes meanwhile, for a reader that waits
+        // less.
+        double nextLine = Time::UnscaledNow() + LineSeconds;
+        PlayUntil([&nextLine] {
+            if (Time::UnscaledNow() > nextLine) {
+                Report("playing");
+                nextLine += LineSeconds;
+            }
+            return test::FindMatch() && test::FindMatch()->finalGameScreen->IsActive();
+        });
         Measure("the result");
         Minimise();
     }

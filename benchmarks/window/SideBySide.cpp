@@ -372,6 +372,9 @@ void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
     constexpr std::string_view Waiting = "waiting ";
     constexpr std::string_view Match = "a match waiting for a move";
     for (std::string line = game.ReadLine(); line != "minimising"; line = game.ReadLine()) {
+        if (line == "playing") {
+            continue;
+        }
         if (!line.starts_with(Waiting)) {
             PrintPlay(line);
             continue;
