@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/storage/JsonCheck.h"
 #include "engine/graphics/rendering/SvgDocument.h"
 #include "engine/platform/Files.h"
 
@@ -26,7 +27,10 @@ struct Format {
 };
 
 constexpr Format Formats[] = {
-    {".json", "JSON", [](const std::string& bytes) { return nlohmann::ordered_json::accept(bytes, true); }},
+    {".json", "JSON",
+     [](const std::string& bytes) {
+         return IsPlainWellFormedJson(bytes) || nlohmann::ordered_json::accept(bytes, true);
+     }},
     {".svg", "SVG", [](const std::string& bytes) { return SvgDocument::Parse(bytes).has_value(); }},
     {".png", "PNG", [](const std::string& bytes) { return bytes.starts_with("\x89PNG"); }},
     {".wav", "WAV", [](const std::string& bytes) { return bytes.starts_with("RIFF"); }},

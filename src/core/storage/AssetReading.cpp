@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/storage/JsonCheck.h"
 #include "core/storage/RecordCodec.h"
 #include "core/storage/RecordReader.h"
 
@@ -58,6 +59,9 @@ private:
 };
 
 void RequireStrictJson(std::string_view text) {
+    if (IsPlainWellFormedJson(text)) {
+        return;
+    }
     // The library's own messages quote the text, which may hold a secret.
     StrictJsonCheck(text).Require();
 }
