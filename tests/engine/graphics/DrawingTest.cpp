@@ -171,6 +171,20 @@ TEST_F(DrawingTest, ALargeDrawingRasterisedInBandsMatchesItRasterisedWhole) {
     }
 }
 
+TEST(SvgDocument, IsADrawingOnlyWithARootThatIsClosedAfterItOpens) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"(<svg viewBox="0 0 1 1"><rect width="1" height="1"/></svg>)", true},
+        {R"(<?xml version="1.0"?><svg viewBox="0 0 1 1"></svg><!-- </svg -->)", true},
+        {R"(</svg><svg viewBox="0 0 1 1"><rect width="1" height="1"/>)", false},
+        {R"(<svg viewBox="0 0 1 1" </svg)", false},
+        {R"(<svg viewBox="0 0 1 1"><rect width="1" height="1"/>)", false},
+        {R"(<svg></svg>)", false},
+    };
+    for (const auto& [text, drawing] : cases) {
+        EXPECT_EQ(SvgDocument::Parse(text).has_value(), drawing) << text;
+    }
+}
+
 TEST_F(DrawingTest, TheFirstFrameOfManyNewPicturesDrawsThemAllAsTheyAreDrawnFromTheCache) {
     WritePicture("dot.svg", R"(<svg viewBox="0 0 9 9"><circle cx="4.5" cy="4.5" r="4" fill="#0f0"/></svg>)");
     Texture texture(3, 3);

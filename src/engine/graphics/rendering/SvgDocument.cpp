@@ -58,7 +58,9 @@ float LengthIn(std::string_view value) {
 std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
     const std::size_t begin = text.find(RootOpening);
     const std::size_t end = text.find('>', begin);
-    if (end == std::string::npos || text.find("</svg", end) == std::string::npos) {
+    // The closing tag stands at the end, so it is sought from there.
+    const std::size_t closing = text.rfind("</svg");
+    if (end == std::string::npos || closing == std::string::npos || closing < end) {
         return std::nullopt;
     }
     SvgDocument document;
