@@ -125,6 +125,8 @@ protected:
             Preferences::SetInt("played", 1);
             expect(Preferences::Flush(), "preferences not written");
             const std::string saved = Preferences::ToJson(Preferences::Snapshot()) + '\n';
+            // The picture is kept on the pool, whose work still queued at a close is let go.
+            ThreadPool::WaitUntilIdle();
             Relaunch();
 
             const auto kept = PictureCache::Find("backdrop", PictureCache::FingerprintOf(Drawing), Size);
