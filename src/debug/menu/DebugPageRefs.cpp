@@ -79,11 +79,14 @@ void RefreshTimeBar::OnEnable() {
 }
 
 void RefreshTimeBar::Update() {
-    if (_isPaused) {
-        return;
+    if (!_isPaused) {
+        MoveTo(_time + Time::UnscaledDelta());
     }
-    if (_time < TimeToRefresh) {
-        _time += Time::UnscaledDelta();
+}
+
+void RefreshTimeBar::MoveTo(float time) {
+    if (time < TimeToRefresh) {
+        _time = time;
         _loadingBar->SetFillAmount(BarFill(_time));
         if (_time >= IconShownSeconds) {
             _confirmationIcon->SetAlpha(0);
@@ -104,9 +107,13 @@ void RefreshTimeBar::WakeForNextStep() {
         return;
     }
     const float step = std::min((std::floor(_time / BarStepSeconds) + 1) * BarStepSeconds, TimeToRefresh);
-    // A frame that ends the wait may fall just short of the step, and then waits for it again.
-    _nextStep = Tweens::Shielded(
-        Tweens::After(*this, std::max(step - _time, 0.0F), [this] { WakeForNextStep(); }).Unscaled());
+    // The frames' times, added up, may fall just short of the step when its timer ends: the timer takes the
+    // bar there, so that the frame that it wakes draws the step. A hidden bar counts no time.
+    _nextStep = Tweens::Shielded(Tweens::After(*this, std::max(step - _time, 0.0F), [this, step] {
+                                     if (IsActive() && !_isPaused && _time < step) {
+                                         MoveTo(step);
+                                     }
+                                 }).Unscaled());
 }
 
 PullToRefresh::PullToRefresh(SceneObject& content, Image& refreshIndicator)

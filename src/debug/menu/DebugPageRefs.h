@@ -33,6 +33,8 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    /// Shows the bar at this time, and refreshes once it is up.
+    void MoveTo(float time);
     void WakeForNextStep();
 
     Ref<Image> _loadingBar;

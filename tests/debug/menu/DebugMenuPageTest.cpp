@@ -1,5 +1,7 @@
 #include "debug/menu/ScriptedPage.h"
 #include "engine/graphics/Image.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/ModuleTest.h"
@@ -44,6 +46,22 @@ TEST_F(DebugMenuPageTest, RefreshesEveryThreeSecondsOfRealTimeWhileItIsSeen) {
     Advance(10);
     page.Menu().OpenMenu();
     Advance(3.1);
+    EXPECT_EQ(Refreshes, 2);
+}
+
+TEST_F(DebugMenuPageTest, TheRefreshBarShowsEachStepInTheFrameThatWakesForIt) {
+    Show();
+    RunFrames();
+    // A still window that wakes just when the next step is due: the frames' times, added up, may fall a
+    // little short of it, and that frame must draw the step all the same.
+    for (int step = 1; step <= 4; ++step) {
+        const double due = Engine::SecondsUntilDue();
+        ASSERT_GT(due, FrameSeconds) << "step " << step;
+        Screen::TakeInvalidation();
+        TheEngine->RunFrame(due, due);
+        EXPECT_TRUE(Screen::TakeInvalidation()) << "step " << step;
+        RunFrames();
+    }
     EXPECT_EQ(Refreshes, 2);
 }
 
