@@ -113,9 +113,7 @@ void TestConditions() {
     // tested in the next frame, which is made due.
     std::vector<Conditions::Waiter> waiting;
     waiting.swap(PerLaunch<Conditions>().Waiting);
-    const auto settled = std::ranges::remove_if(waiting, Settle);
-    const bool anySettled = !settled.empty();
-    waiting.erase(settled.begin(), settled.end());
+    const bool anySettled = std::erase_if(waiting, Settle) > 0;
     auto& added = PerLaunch<Conditions>().Waiting;
     added.insert(added.begin(), waiting.begin(), waiting.end());
     if (anySettled && !added.empty()) {
