@@ -64,6 +64,19 @@ TEST_F(PictureCacheTest, ALaterLaunchTakesTheBackdropFromTheCacheAtTheSizeItWasK
     EXPECT_NE(Draw(Size + 1).Texels.front(), (Texel{255, 0, 0, 255}));
 }
 
+TEST_F(PictureCacheTest, ADrawingOfManyPixelsIsKeptHoweverFewItsRows) {
+    // A logo is wide and short, and takes as long to rasterise as a backdrop of as many pixels.
+    const std::pair<glm::ivec2, bool> cases[] = {
+        {{480, 214}, true}, {{120, 400}, true}, {{2000, 40}, true}, {{96, 96}, false}, {{4000, 8}, false}};
+    for (const auto& [size, isKept] : cases) {
+        std::filesystem::remove(CacheFile());
+        const Bitmap drawn = Draw(size);
+        EXPECT_EQ(std::filesystem::exists(CacheFile()), isKept) << size.x << " by " << size.y;
+        EXPECT_EQ(drawn.Width, size.x);
+        EXPECT_EQ(drawn.Height, size.y);
+    }
+}
+
 TEST_F(PictureCacheTest, AChangedDrawingIsRasterisedAgain) {
     const Bitmap before = Draw();
     WriteBackdrop("#8F1F1F");

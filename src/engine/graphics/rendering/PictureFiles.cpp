@@ -17,9 +17,11 @@
 namespace zezavedi::PictureFiles {
 namespace {
 
-/// A screen's first frame waits for its backdrop, the largest of its pictures, so a large drawing is
-/// rasterised in bands at once, each on a thread of its own.
-constexpr int BandRows = 128;
+/// A screen's first frame waits for all its pictures, and a drawing takes about as long to rasterise as it
+/// has pixels, whatever its shape: a large one is rasterised in bands at once, each on a thread of its own.
+/// Each band parses the whole drawing again, so it is given enough pixels to be worth a thread.
+constexpr int BandPixels = 16 * 1024;
+constexpr int FewestBandRows = 16;
 constexpr int MostBands = 8;
 
 /// A PNG stays compressed, since it is seldom needed again once it has been drawn.
@@ -83,10 +85,14 @@ Bitmap RasterizeInBands(const SvgDocument& svg, glm::ivec2 size, int bands) {
     return bitmap;
 }
 
-/// A drawing that is large enough to be rasterised in bands is a backdrop, which the next launch finds in
-/// the cache.
+int BandsOf(glm::ivec2 size) {
+    return std::clamp(std::min(size.x * size.y / BandPixels, size.y / FewestBandRows), 1, MostBands);
+}
+
+/// A drawing that is large enough to be rasterised in bands, such as a backdrop or a logo, is one that the
+/// next launch finds in the cache.
 Bitmap RasterizeDrawing(const std::string& path, const PictureFile& file, glm::ivec2 size) {
-    const int bands = std::clamp(size.y / BandRows, 1, MostBands);
+    const int bands = BandsOf(size);
     if (bands == 1) {
         return RasterizeInBands(*file.Svg, size, bands);
     }
