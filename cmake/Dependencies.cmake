@@ -30,7 +30,16 @@ set_property(TARGET ICU::uc APPEND PROPERTY INTERFACE_LINK_LIBRARIES ICU::data)
 set_property(TARGET ICU::i18n APPEND PROPERTY INTERFACE_LINK_LIBRARIES ICU::uc)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+
+# SDL's picture library is built in too, with the libraries of the formats that it can read, in the order
+# that they need each other. Loaded as a shared library at the first picture, it brought a dozen more and a
+# second C++ runtime, some 7 ms of the loader's, for which every thread that the start made had to wait.
+set(PICTURE_ARCHIVES)
+foreach(name SDL2_image png16 tiff webp jpeg Lerc jbig deflate zstd lzma)
+    find_library(ZEZAVEDI_ARCHIVE_${name} lib${name}.a REQUIRED)
+    list(APPEND PICTURE_ARCHIVES ${ZEZAVEDI_ARCHIVE_${name}})
+endforeach()
 
 if(ZEZAVEDI_TESTS)
     find_package(GTest REQUIRED)

@@ -17,13 +17,7 @@ constexpr std::array<Uint32, 8> SharedFormats{
 
 PictureLibrary LoadPictures() {
     KeepPixelFormats();
-    const SharedLibrary bind("libSDL2_image-2.0.so.0");
-    PictureLibrary pictures{};
-    bind(pictures.IsPng, "IMG_isPNG");
-    bind(pictures.LoadPng, "IMG_LoadPNG_RW");
-    bind(pictures.LoadSvg, "IMG_LoadSVG_RW");
-    bind(pictures.SavePng, "IMG_SavePNG");
-    return pictures;
+    return {.IsPng = IMG_isPNG, .LoadPng = IMG_LoadPNG_RW, .LoadSvg = IMG_LoadSVG_RW, .SavePng = IMG_SavePNG};
 }
 
 FontLibrary LoadTypesetter() {

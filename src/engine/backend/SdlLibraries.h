@@ -1,6 +1,6 @@
-// The functions of SDL's picture and font libraries, which are loaded at their first use. Between them they
-// bring some twenty libraries, and the first frame needs none of them: linking to them would make every
-// launch wait for the loader. Only the sources of this folder include it.
+// The functions of SDL's picture and font libraries. The picture library is built into the programs; the
+// font library, with the shaper and the dozen libraries that it brings, is loaded at its first use, which a
+// window makes as soon as the display is open. Only the sources of this folder include it.
 #pragma once
 
 #include <SDL2/SDL_image.h>
@@ -37,8 +37,8 @@ struct FontLibrary {
 /// call it too, for a program without a window.
 void KeepPixelFormats();
 
-/// Safe from any thread. Both throw `std::runtime_error`, naming what is missing, when the library is not
-/// installed.
+/// Safe from any thread. `Typesetter` throws `std::runtime_error`, naming what is missing, when the font
+/// library is not installed.
 const PictureLibrary& Pictures();
 const FontLibrary& Typesetter();
 

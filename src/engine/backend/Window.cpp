@@ -81,12 +81,11 @@ private:
     RealClock::time_point _openedAt;
 };
 
-/// The first picture needs the picture and font libraries, which take milliseconds to load, so they load
-/// while the window opens and the engine starts. Not before the display is open: opening it forks, and
-/// would wait until the loader is done. A library that is missing is reported at its first use.
-void LoadDrawingLibraries() {
+/// The first picture needs the font library, which takes milliseconds to load, so it loads while the window
+/// opens and the engine starts. Not before the display is open: opening it forks, and would wait until the
+/// loader is done. A library that is missing is reported at its first use.
+void LoadFontLibrary() {
     try {
-        Pictures();
         Typesetter();
     } catch (const std::runtime_error&) {
     }
@@ -314,7 +313,7 @@ private:
     }
 
     Desktop _desktop;
-    std::jthread _libraryLoader{LoadDrawingLibraries};
+    std::jthread _libraryLoader{LoadFontLibrary};
     SdlPointer<SDL_Window, SDL_DestroyWindow> _window;
     Presenter _presenter;
     const RealClock::time_point _shownBy;
