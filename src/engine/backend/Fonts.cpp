@@ -15,6 +15,7 @@
 #include "engine/backend/Sdl.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/base/PerLaunch.h"
+#include "engine/platform/Files.h"
 #include "engine/text/Utf8.h"
 
 namespace zezavedi::Fonts {
@@ -57,9 +58,14 @@ class Font {
     };
 
 public:
+    /// Read whole, so that the rasteriser finds each glyph in memory, where it would seek and read the file.
     explicit Font(const char* file) {
         if (const auto path = Locate(file)) {
-            _font.reset(Typesetter().OpenFont(path->c_str(), 1));
+            _bytes = Files::Read(*path).value_or("");
+        }
+        if (!_bytes.empty()) {
+            _font.reset(Typesetter().OpenFontRw(
+                SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), 1, 1));
         }
         if (_font) {
             Typesetter().SetFontHinting(_font.get(), TTF_HINTING_NONE);
@@ -93,6 +99,8 @@ private:
         return static_cast<float>(width);
     }
 
+    /// Outlives the font, which reads it.
+    std::string _bytes;
     std::unique_ptr<TTF_Font, CloseFont> _font;
     std::pair<int, unsigned> _size;
 };

@@ -26,7 +26,7 @@ FontLibrary LoadTypesetter() {
     FontLibrary fonts{};
     bind(fonts.Init, "TTF_Init");
     bind(fonts.Quit, "TTF_Quit");
-    bind(fonts.OpenFont, "TTF_OpenFont");
+    bind(fonts.OpenFontRw, "TTF_OpenFontRW");
     bind(fonts.CloseFont, "TTF_CloseFont");
     bind(fonts.SetFontHinting, "TTF_SetFontHinting");
     bind(fonts.SetFontSizeDpi, "TTF_SetFontSizeDPI");

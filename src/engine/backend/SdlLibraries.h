@@ -18,7 +18,7 @@ struct PictureLibrary {
 struct FontLibrary {
     decltype(&TTF_Init) Init;
     decltype(&TTF_Quit) Quit;
-    decltype(&TTF_OpenFont) OpenFont;
+    decltype(&TTF_OpenFontRW) OpenFontRw;
     decltype(&TTF_CloseFont) CloseFont;
     decltype(&TTF_SetFontHinting) SetFontHinting;
     decltype(&TTF_SetFontSizeDPI) SetFontSizeDpi;
