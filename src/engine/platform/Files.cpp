@@ -1,7 +1,6 @@
 #include "engine/platform/Files.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -96,15 +95,24 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     if (!in.IsOpen()) {
         return std::nullopt;
     }
-    std::string bytes;
-    std::array<char, ChunkBytes> chunk;
-    while (const ssize_t count = read(in.Number(), chunk.data(), chunk.size())) {
+    // Straight into a string of the file's size, and on to the end of a file that grows meanwhile.
+    struct stat status {};
+    std::string bytes(fstat(in.Number(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(filled + ChunkBytes);
+        }
+        const ssize_t count = read(in.Number(), bytes.data() + filled, bytes.size() - filled);
         if (count > 0) {
-            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+            filled += static_cast<std::size_t>(count);
+        } else if (count == 0) {
+            break;
         } else if (errno != EINTR) {
             return std::nullopt;
         }
     }
+    bytes.resize(filled);
     return bytes;
 }
 
