@@ -1,7 +1,11 @@
 #include "engine/graphics/rendering/SoftwarePainter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/rendering/QuadPainting.h"
 
@@ -15,6 +19,11 @@ struct StoredBitmap final : IPaintable {
     /// Unlike its address, it is never given to another.
     std::uint64_t Number;
 };
+
+/// A change as large as a new screen takes milliseconds to paint, so its areas are painted on several
+/// threads at once. Smaller ones, as most frames make, are painted on the caller's thread alone.
+constexpr int ThreadPixels = 64 * 1024;
+constexpr int MostThreads = 8;
 
 template <class Value>
 std::span<const std::byte> BytesOf(const Value& value) {
@@ -70,9 +79,22 @@ void SoftwarePainter::Paint(const Quad& quad, const IPaintable* bitmap) {
 
 void SoftwarePainter::Finish() {
     _changedAreas = _changes.ChangedAreas();
-    for (const Rect& area : _changedAreas) {
-        Repaint(area);
+    const float pixels =
+        std::accumulate(_changedAreas.begin(), _changedAreas.end(), 0.0F,
+                        [](float sum, const Rect& area) { return sum + area.Width * area.Height; });
+    // The areas do not overlap.
+    std::atomic<std::size_t> next = 0;
+    const auto repaint = [this, &next] {
+        for (std::size_t at = next++; at < _changedAreas.size(); at = next++) {
+            Repaint(_changedAreas[at]);
+        }
+    };
+    std::vector<std::jthread> helpers(std::clamp(static_cast<int>(pixels) / ThreadPixels, 1, MostThreads) -
+                                      1);
+    for (std::jthread& helper : helpers) {
+        helper = std::jthread(repaint);
     }
+    repaint();
 }
 
 void SoftwarePainter::Repaint(const Rect& area) {
