@@ -119,14 +119,15 @@ void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) 
     if (file.empty() || bitmap.IsEmpty()) {
         return;
     }
-    const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
-                        .Height = static_cast<std::uint32_t>(bitmap.Height),
-                        .Drawing = drawing,
-                        .Pixels = ChecksumOf(bitmap)};
-    std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
-    std::memcpy(bytes.data(), &header, sizeof header);
-    std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
-    ThreadPool::Post([file, bytes = std::move(bytes)] {
+    // The caller is usually a frame that waits for the picture: it only copies it.
+    ThreadPool::Post([file, drawing, bitmap] {
+        const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
+                            .Height = static_cast<std::uint32_t>(bitmap.Height),
+                            .Drawing = drawing,
+                            .Pixels = ChecksumOf(bitmap)};
+        std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
+        std::memcpy(bytes.data(), &header, sizeof header);
+        std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
         // Like a damaged file, a folder in its place is the cache's own to replace.
         if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
             remove_all(file, ignored);
