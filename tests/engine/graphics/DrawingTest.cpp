@@ -1,6 +1,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/backend/Offscreen.h"
 #include "engine/backend/PictureCodecs.h"
 #include "engine/graphics/Camera.h"
@@ -168,6 +170,63 @@ TEST_F(DrawingTest, ALargeDrawingRasterisedInBandsMatchesItRasterisedWhole) {
                 {worst, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)});
         }
         EXPECT_LE(worst, 2) << "at " << size.x << " by " << size.y;
+    }
+}
+
+TEST(SvgDocument, ABandLeavesOutThePiecesOfAPathThatComeNowhereNearItUnlessTheyMayReachItAnotherWay) {
+    const auto drawing = [](std::string_view before, std::string_view attributes, std::string_view after) {
+        return fmt::format(
+            R"svg(<svg viewBox="0 0 100 100">{}<path d="M0 2h100v4H0zM0 50c10 0 20 5 30 0zM0 96h100v3h-100z"{}/>{}</svg>)svg",
+            before, attributes, after);
+    };
+    const auto band = [](const std::string& text, int top) {
+        return SvgDocument::Parse(text)->BandOf({100, 100}, top, 10);
+    };
+    const std::string plain = drawing("", R"svg( fill="#000")svg", "");
+    for (const auto& [top, kept] : {std::pair(0, "M0 2"), std::pair(45, "M0 50"), std::pair(90, "M0 96")}) {
+        const std::string text = band(plain, top);
+        for (const char* piece : {"M0 2", "M0 50", "M0 96"}) {
+            EXPECT_EQ(text.find(piece) != std::string::npos, std::string_view(piece) == kept) << top << piece;
+        }
+    }
+    // A stroke reaches beyond its points.
+    EXPECT_THAT(band(drawing("", R"svg( stroke="#000" stroke-width="9")svg", ""), 10),
+                testing::HasSubstr("M0 2"));
+    const std::string uncut[] = {
+        drawing(R"svg(<g transform="translate(0 40)">)svg", R"svg( fill="#000")svg", "</g>"),
+        drawing("", R"svg( stroke="#000" stroke-width="10%")svg", ""),
+        drawing(R"svg(<linearGradient id="g"><stop offset="0"/></linearGradient>)svg",
+                R"svg( fill="url(#g)")svg", ""),
+        R"svg(<svg viewBox="0 0 100 100"><path d="m0 2h100v4H0zM0 96h100v3h-100z"/></svg>)svg",
+    };
+    for (const std::string& text : uncut) {
+        EXPECT_THAT(band(text, 90), testing::HasSubstr("M0 96")) << text;
+        EXPECT_THAT(band(text, 90), testing::HasSubstr("0 2h100")) << text;
+    }
+}
+
+TEST(SvgDocument, ABandThatLeavesOutPiecesShowsWhatTheWholeDrawingShowsThere) {
+    // Pieces in every kind of command, closed and then moved from, curved, stroked wide, and with an arc.
+    std::string pattern;
+    for (int row = 0; row < 7; ++row) {
+        pattern += fmt::format("M{} {}l3 4h-6zm1 -6c2 1 3 3 1 5s-3 1 -2 -1q1 -1 2 0t1 1V{}H{}z", 4 + row % 3,
+                               2 + row * 10, 9 + row * 10, 2 + row);
+    }
+    const std::string content = fmt::format(
+        R"svg(<path d="{0}" fill="#000" fill-opacity="0.4"/><path d="{0}M20 30a6 9 0 1 0 4 12" fill="none"
+        stroke="#ff0" stroke-width="1.5" stroke-linejoin="miter"/>)svg",
+        pattern);
+    const auto cut = SvgDocument::Parse(fmt::format(R"svg(<svg viewBox="0 0 30 70">{}</svg>)svg", content));
+    // The same, which a transform, if only of nothing, keeps whole.
+    const auto whole = SvgDocument::Parse(
+        fmt::format(R"svg(<svg viewBox="0 0 30 70"><g transform="translate(0 0)">{}</g></svg>)svg", content));
+    const glm::ivec2 size(120, 280);
+    for (int top = 0; top < size.y; top += 20) {
+        const std::string band = cut->BandOf(size, top, 20);
+        EXPECT_LT(band.size(), cut->StretchedTo(size).size() * 2 / 3) << top;
+        EXPECT_EQ(Bitmap::From(*PictureCodecs::DecodeSvg(band)).Texels,
+                  Bitmap::From(*PictureCodecs::DecodeSvg(whole->BandOf(size, top, 20))).Texels)
+            << top;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -20,10 +21,33 @@ public:
     std::string BandOf(glm::ivec2 size, int top, int rows) const;
 
 private:
+    /// Of a path's data, a part from one absolute move to the next, which does not depend on those before it,
+    /// and the rows of the root's coordinates that its points span.
+    struct Piece {
+        std::size_t Begin = 0;
+        std::size_t End = 0;
+        float Top = 0;
+        float Bottom = 0;
+    };
+
+    /// The data of a path whose pieces lie where they are written: in a band, those that come nowhere near
+    /// it are left out. A band of a wide pattern otherwise parses and traces all of it, and takes about as
+    /// long as a band twice its size.
+    struct CuttablePath {
+        std::size_t Begin = 0;
+        std::size_t End = 0;
+        std::vector<Piece> Pieces;
+    };
+
     SvgDocument() = default;
+
+    void FindCuttablePaths();
 
     /// All that follows the root's opening tag.
     std::string _content;
+    std::vector<CuttablePath> _cuttable;
+    /// How far beyond its points a piece may paint, with its stroke, in the root's units.
+    float _reach = 0;
     /// The root's attributes, other than those of its size.
     std::string _attributes;
     Rect _viewBox;
