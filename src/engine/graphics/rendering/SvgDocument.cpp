@@ -102,6 +102,12 @@ std::optional<float> WidestStroke(std::string_view content) {
     return widest;
 }
 
+/// The rows that a piece of a path spans, in the root's coordinates.
+struct Span {
+    float Top = std::numeric_limits<float>::max();
+    float Bottom = std::numeric_limits<float>::lowest();
+};
+
 /// Reads a path's data, command by command, keeping track of the rows that its points span.
 class PathReader {
 public:
@@ -109,8 +115,8 @@ public:
 
     /// The pieces, each from an absolute move; nothing when the data does not begin with one, or cannot be
     /// read to its end. A piece with an arc spans every row, being harder to bound.
-    std::optional<std::vector<std::pair<std::size_t, Vec2>>> Pieces() {
-        std::vector<std::pair<std::size_t, Vec2>> pieces;
+    std::optional<std::vector<std::pair<std::size_t, Span>>> Pieces() {
+        std::vector<std::pair<std::size_t, Span>> pieces;
         SkipSeparators();
         if (_at == _data.size() || _data[_at] != 'M') {
             return std::nullopt;
@@ -118,8 +124,7 @@ public:
         while (SkipSeparators(), _at < _data.size()) {
             const char command = _data[_at];
             if (command == 'M') {
-                pieces.emplace_back(
-                    _at, Vec2(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()));
+                pieces.emplace_back(_at, Span());
             }
             ++_at;
             _span = &pieces.back().second;
@@ -154,8 +159,8 @@ private:
     }
 
     void Reach(float y) {
-        _span->x = std::min(_span->x, y);
-        _span->y = std::max(_span->y, y);
+        _span->Top = std::min(_span->Top, y);
+        _span->Bottom = std::max(_span->Bottom, y);
     }
 
     /// One command with all the coordinates that repeat it.
@@ -172,7 +177,7 @@ private:
                                       : kind == 'V'                             ? "1"
                                       : kind == 'C'                             ? "010101"
                                       : kind == 'S' || kind == 'Q'              ? "0101"
-                                      : kind == 'A'                             ? "0000000"
+                                      : kind == 'A'                             ? "0000001"
                                                                                 : "";
         if (rows.empty()) {
             return false;
@@ -191,7 +196,7 @@ private:
                 }
             }
             if (kind == 'A') {
-                *_span = Vec2(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+                *_span = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
             }
             if (kind == 'M' && isFirst) {
                 _startY = _y;
@@ -206,7 +211,7 @@ private:
     std::size_t _at = 0;
     float _y = 0;
     float _startY = 0;
-    Vec2* _span = nullptr;
+    Span* _span = nullptr;
 };
 
 }  // namespace
@@ -261,7 +266,8 @@ void SvgDocument::FindCuttablePaths() {
         if (tagEnd == std::string::npos) {
             return;
         }
-        std::string_view tag = std::string_view(_content).substr(at + PathOpening.size(), tagEnd - at);
+        std::string_view tag =
+            std::string_view(_content).substr(at + PathOpening.size(), tagEnd - at - PathOpening.size());
         while (const auto attribute = TakeAttribute(tag)) {
             if (attribute->Name != "d") {
                 continue;
@@ -274,8 +280,9 @@ void SvgDocument::FindCuttablePaths() {
                 for (std::size_t piece = 0; piece < pieces->size(); ++piece) {
                     const std::size_t end =
                         piece + 1 < pieces->size() ? (*pieces)[piece + 1].first : attribute->Value.size();
-                    const Vec2 span = (*pieces)[piece].second;
-                    path.Pieces.push_back({begin + (*pieces)[piece].first, begin + end, span.x, span.y});
+                    const Span span = (*pieces)[piece].second;
+                    path.Pieces.push_back(
+                        {begin + (*pieces)[piece].first, begin + end, span.Top, span.Bottom});
                 }
             }
         }
