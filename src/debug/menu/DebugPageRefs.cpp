@@ -14,9 +14,8 @@
 namespace zezavedi {
 namespace {
 
-/// Each step wakes a still screen twice, once for the change and once to see that nothing else changes, so
-/// there are few of them: the bar shows its half, and the icon goes at the same step. The refresh empties
-/// the bar, so it is never drawn full.
+/// Each step wakes a still screen and draws a frame, so there are few of them: the bar shows its half, and
+/// the icon goes at the same step. The refresh empties the bar, so it is never drawn full.
 constexpr float BarStepSeconds = RefreshTimeBar::TimeToRefresh / 2;
 constexpr float IconShownSeconds = BarStepSeconds;
 
@@ -71,7 +70,7 @@ void RefreshTimeBar::ShowConfirmationIcon() {
 }
 
 void RefreshTimeBar::OnEnable() {
-    _time = 0;
+    ResetTimer();
     _isPaused = false;
     _loadingBar->SetFillAmount(0);
     Tweens::Cancel(*_confirmationIcon);
@@ -95,7 +94,7 @@ void RefreshTimeBar::MoveTo(float time) {
         return;
     }
     // First, so that a refresh that throws is not repeated in every frame.
-    _time = 0;
+    ResetTimer();
     _loadingBar->SetFillAmount(0);
     ShowConfirmationIcon();
     OnTimerFinished.Raise();
@@ -109,11 +108,21 @@ void RefreshTimeBar::WakeForNextStep() {
     const float step = std::min((std::floor(_time / BarStepSeconds) + 1) * BarStepSeconds, TimeToRefresh);
     // The frames' times, added up, may fall just short of the step when its timer ends: the timer takes the
     // bar there, so that the frame that it wakes draws the step. A hidden bar counts no time.
-    _nextStep = Tweens::Shielded(Tweens::After(*this, std::max(step - _time, 0.0F), [this, step] {
-                                     if (IsActive() && !_isPaused && _time < step) {
-                                         MoveTo(step);
-                                     }
-                                 }).Unscaled());
+    // A count that began again meanwhile, as it does when the frame's own update has reached the refresh,
+    // has its steps still ahead. The timer sets the one after it itself: a still screen runs no frame after
+    // it whose update would.
+    _nextStep =
+        Tweens::Shielded(Tweens::After(*this, std::max(step - _time, 0.0F), [this, step, count = _count] {
+                             _nextStep = {};
+                             if (!IsActive()) {
+                                 return;
+                             }
+                             if (!_isPaused && count == _count && _time < step) {
+                                 MoveTo(step);
+                             } else {
+                                 WakeForNextStep();
+                             }
+                         }).Unscaled());
 }
 
 PullToRefresh::PullToRefresh(SceneObject& content, Image& refreshIndicator)

@@ -27,7 +27,10 @@ public:
         _isPaused = false;
         WakeForNextStep();
     }
-    void ResetTimer() { _time = 0; }
+    void ResetTimer() {
+        _time = 0;
+        ++_count;
+    }
     void ShowConfirmationIcon();
 
 private:
@@ -41,6 +44,8 @@ private:
     Ref<Image> _confirmationIcon;
     Tween _nextStep;
     float _time = 0;
+    /// Which count towards a refresh `_time` belongs to: each reset begins another.
+    int _count = 0;
     bool _isPaused = false;
 };
 

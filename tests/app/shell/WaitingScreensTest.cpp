@@ -3,6 +3,7 @@
 #include "contracts/engagement/IAppRating.h"
 #include "core/storage/DataCache.h"
 #include "core/util/time/DateTime.h"
+#include "debug/menu/DebugPageRefs.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -22,11 +23,15 @@ constexpr double MostWakeUpsASecond = 2;
 template <class Fixture>
 class Sleeping : public Fixture {
 protected:
-    /// Once the screen has settled, as a still window runs it.
-    void ExpectToSleep(std::string_view screen) {
+    static constexpr double StillSeconds = 30;
+
+    /// Once the screen has settled, as a still window runs it; `onSettled` comes between the two.
+    void ExpectToSleep(std::string_view screen, const std::function<void()>& onSettled = {}) {
         SCOPED_TRACE(screen);
-        constexpr double StillSeconds = 30;
         Settle();
+        if (onSettled) {
+            onSettled();
+        }
         EXPECT_GT(Engine::SecondsUntilDue(), 0);
         EXPECT_LE(this->RunStill(StillSeconds) / StillSeconds, MostWakeUpsASecond);
     }
@@ -104,11 +109,16 @@ TEST_F(WaitingScreensTest, TheRatingPromptSleeps) {
 
 using WaitingDebugMenuTest = Sleeping<DebugMenuTest>;
 
-TEST_F(WaitingDebugMenuTest, TheOpenDebugMenuSleeps) {
+TEST_F(WaitingDebugMenuTest, TheOpenDebugMenuSleepsAndStillRefreshesItsPageEveryThreeSeconds) {
     LaunchWithMenu("tester");
     MakeGesture();
     ASSERT_TRUE(Menu()->IsOpen());
-    ExpectToSleep("the debug menu");
+    auto* bar = Menu()->Object().GetInChildren<RefreshTimeBar>();
+    ASSERT_NE(bar, nullptr);
+    int refreshes = 0;
+    ExpectToSleep("the debug menu", [&] { bar->OnTimerFinished.Add(Scope, [&refreshes] { ++refreshes; }); });
+    // Once at each end of the count, neither later nor twice.
+    EXPECT_EQ(refreshes, static_cast<int>(StillSeconds / RefreshTimeBar::TimeToRefresh));
 }
 
 }  // namespace
