@@ -58,15 +58,18 @@ void EngineTest::Advance(double seconds) {
 
 int EngineTest::RunStill(double seconds) {
     // Like the window, it wakes on the millisecond after what is due, and after a frame that changes the
-    // picture it runs the next one at once.
+    // picture it runs the next one at once, unless a sleep came before that frame.
     constexpr double Tick = 1e-3;
     Screen::TakeInvalidation();
     int frames = 0;
     bool hasChanged = false;
+    bool hasSlept = false;
     for (double left = seconds; left > 0; ++frames) {
-        const double due = hasChanged ? 0 : std::ceil(Engine::SecondsUntilDue() / Tick) * Tick + Tick;
+        const double due =
+            hasChanged && !hasSlept ? 0 : std::ceil(Engine::SecondsUntilDue() / Tick) * Tick + Tick;
         const double frame = std::clamp(due, std::min(FrameSeconds, left), left);
-        TheEngine->RunFrame(frame, due > FrameSeconds ? frame : 0);
+        hasSlept = due > FrameSeconds;
+        TheEngine->RunFrame(frame, hasSlept ? frame : 0);
         hasChanged = Screen::TakeInvalidation();
         left -= frame;
     }

@@ -33,8 +33,8 @@ protected:
     void RunFrames(int count = 1);
     void Advance(double seconds);
     /// Runs frames as a still window does, for that long: each one sleeps until the engine has work, or
-    /// lasts a frame when something is due at once or the last frame changed the picture. Returns the number
-    /// of frames, that is of wake-ups.
+    /// lasts a frame when something is due at once or the last frame, which no sleep came before, changed
+    /// the picture. Returns the number of frames, that is of wake-ups.
     int RunStill(double seconds);
     /// Runs frames until the condition holds; false if it still does not after that much time.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, double limitSeconds = 30);

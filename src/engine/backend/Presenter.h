@@ -28,6 +28,8 @@ public:
     /// picture replaces it. Does nothing once the window is shown.
     void ShowFill();
     bool IsShown() const { return _isShown; }
+    /// Whether the last frame drew something that changed size in haste, and so owes a finished picture.
+    bool NeedsAnotherFrame() const { return _renderer && _renderer->NeedsAnotherFrame(); }
     /// For when the window has lost what it showed.
     void ForgetFrame();
     /// For when the card has lost what it held.

@@ -33,7 +33,9 @@ constexpr int DefaultFramesPerSecond = 60;
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr std::chrono::milliseconds LongestFrame{100};
 /// The screen counts as still once no event has come for this long, and the last frame drew nothing: a
-/// picture that changes in every frame keeps the frames coming, one that changes at a timer only the next.
+/// picture that changes in every frame keeps the frames coming. A frame that a sleep ended, and that drew,
+/// drew what woke it, a timer or another thread's work: the screen was still before it, and whatever it set
+/// moving makes a frame due, so it needs no frame after it to tell.
 constexpr std::chrono::seconds StillAfter{1};
 /// What is due later than this counts as never due: only an event or another thread's work ends the sleep.
 constexpr std::chrono::hours LongestSleep{24};
@@ -152,7 +154,9 @@ public:
             return;
         }
         const RealClock::duration frame = RealClock::duration(std::chrono::seconds(1)) / FrameRate();
-        if (!std::exchange(_hasDrawn, false) && now - _lastActivity > StillAfter && wakeAt - now > frame) {
+        const bool hasDrawn = std::exchange(_hasDrawn, false);
+        const bool hasWoken = std::exchange(_hasWoken, false);
+        if ((!hasDrawn || hasWoken) && now - _lastActivity > StillAfter && wakeAt - now > frame) {
             SleepUntil(wakeAt);
         }
         _due = std::max(_due + frame, RealClock::now());
@@ -183,6 +187,7 @@ private:
         SDL_WaitEventTimeout(nullptr, TimeoutMilliseconds(wakeAt, start));
         MainThread::EndSleep();
         _slept += RealClock::now() - start;
+        _hasWoken = true;
     }
 
     /// The first frame is due at once.
@@ -192,6 +197,8 @@ private:
     RealClock::time_point _lastActivity = _lastFrame;
     RealClock::duration _slept{};
     bool _hasDrawn = false;
+    /// The frame that is about to run, or has just run, follows a sleep.
+    bool _hasWoken = false;
 };
 
 }  // namespace
@@ -248,7 +255,9 @@ public:
 
 private:
     RealClock::time_point NextDue() const {
-        const RealClock::time_point engine = EngineDue(RealClock::now());
+        // A picture drawn in haste is finished in the next frame.
+        const RealClock::time_point now = RealClock::now();
+        const RealClock::time_point engine = _presenter.NeedsAnotherFrame() ? now : EngineDue(now);
         const RealClock::time_point shown = _presenter.IsShown() ? engine : std::min(engine, _shownBy);
         const std::optional<RealClock::time_point> silence = _speaker.ClosesAt();
         return silence ? std::min(shown, *silence) : shown;

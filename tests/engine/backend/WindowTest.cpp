@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "engine/async/MainThread.h"
@@ -226,6 +227,49 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     EXPECT_TRUE(timerRan);
     EXPECT_LE(frames, 3);
     EXPECT_GT(slept, TimerSeconds / 2);
+    window.Close();
+}
+
+TEST_F(WindowTest, ATimerThatChangesAStillPictureWakesTheWindowForOneFrameThatDrawsIt) {
+    SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+    backdrop.Stretch();
+    Image& image = backdrop.Add<Image>();
+    int frames = 0;
+    FrameLoop::Append(FrameStage::Update, {"Count", [&frames] { ++frames; }});
+    Window window("Test", {270, 480}, Fill);
+    window.Attach(*TheEngine);
+    const auto runUntil = [&window](const bool& done) {
+        while (!done) {
+            ASSERT_TRUE(window.RunFrame());
+        }
+    };
+
+    // A second without input makes the screen still.
+    bool isStill = false;
+    Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
+    runUntil(isStill);
+
+    // Each timer changes the picture, and the frame that it wakes draws that; the next sleep waits for the
+    // next timer, with no frame between them to see whether the picture goes on changing.
+    constexpr int Changes = 5;
+    constexpr float Between = 0.2F;
+    int changes = 0;
+    std::function<void()> change = [&] {
+        image.SetColor(changes % 2 == 0 ? Color::Black() : Color::White());
+        if (++changes < Changes) {
+            Tweens::After(Scope, Between, change).Unscaled();
+        }
+    };
+    Tweens::After(Scope, Between, change).Unscaled();
+    bool isOver = false;
+    Tweens::After(Scope, Between * (Changes + 0.5F), [&isOver] { isOver = true; }).Unscaled();
+    frames = 0;
+    const std::int64_t drawn = window.FramesDrawn();
+    runUntil(isOver);
+    EXPECT_EQ(changes, Changes);
+    EXPECT_EQ(window.FramesDrawn() - drawn, Changes);
+    // One frame for each timer, and one more for the end of the wait.
+    EXPECT_LE(frames, Changes + 2);
     window.Close();
 }
 
