@@ -1,7 +1,8 @@
 // The game in its real window, played by the bot: the menu and its questions, a match, its question, the
-// question whether to continue it and its result, then minimised; on a tester's device, the debug menu only.
-// It prints a line as it reaches each stage, and one as each screen begins to wait for the player, for
-// `side-by-side` to read.
+// question whether to continue it and its result, then minimised; on a tester's device, the debug menu only;
+// and with a stored rating record that makes the rating prompt due, only matches until it comes. It prints a
+// line as it reaches each stage, and one as each screen begins to wait for the player, for `side-by-side` to
+// read.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +15,8 @@
 #include "app/launch/CommandLine.h"
 #include "bot/Bot.h"
 #include "bot/Match.h"
+#include "contracts/engagement/IAppRating.h"
+#include "core/storage/DataCache.h"
 #include "debug/menu/DebugMenuSystem.h"
 #include "engine/backend/Window.h"
 #include "engine/input/Input.h"
@@ -31,6 +34,11 @@ namespace zezavedi {
 namespace {
 
 constexpr double PatienceSeconds = 120;
+/// Matches are played one after another until the rating prompt comes at the end of a round.
+constexpr double RatingPatienceSeconds = 600;
+constexpr std::string_view RatingDataKey = "AppRatingModuleData";
+/// The ends of rounds that a player who is asked has seen; a session of this program sees far fewer.
+constexpr int RatingEvents = 10;
 constexpr double MenuSeconds = 3;
 constexpr double PlaySeconds = 45;
 constexpr double SettleSeconds = 5;
@@ -96,6 +104,13 @@ public:
             Minimise();
             return;
         }
+        if (IsRatingPromptStored()) {
+            test::OpenMatch(game::GameModes::BLOCK);
+            PlayWhileTelling([] { return test::Ui::Sees("AppRatingView"); }, RatingPatienceSeconds);
+            Measure("the rating prompt");
+            Minimise();
+            return;
+        }
         Measure("the menu");
         InputFeed::Back();
         Measure("the quit question");
@@ -125,16 +140,8 @@ public:
         Tap("Body/Fives");
         Measure("the question whether to continue");
         Tap("Continue");
-        // The rest of the match takes about a minute, and a line comes meanwhile, for a reader that waits
-        // less.
-        double nextLine = Time::UnscaledNow() + LineSeconds;
-        PlayUntil([&nextLine] {
-            if (Time::UnscaledNow() > nextLine) {
-                Report("playing");
-                nextLine += LineSeconds;
-            }
-            return test::FindMatch() && test::FindMatch()->finalGameScreen->IsActive();
-        });
+        // The rest of the match takes about a minute.
+        PlayWhileTelling([] { return test::FindMatch() && test::FindMatch()->finalGameScreen->IsActive(); });
         Measure("the result");
         Minimise();
     }
@@ -236,10 +243,30 @@ private:
         }
     }
 
-    void PlayUntil(const std::function<bool()>& condition) {
-        if (!_bot.PlayUntil(condition, PatienceSeconds)) {
+    void PlayUntil(const std::function<bool()>& condition, double patienceSeconds = PatienceSeconds) {
+        if (!_bot.PlayUntil(condition, patienceSeconds)) {
             throw std::runtime_error("the game does not go on");
         }
+    }
+
+    /// A line comes meanwhile, for a reader that waits less than the play takes.
+    void PlayWhileTelling(const std::function<bool()>& condition, double patienceSeconds = PatienceSeconds) {
+        double nextLine = Time::UnscaledNow() + LineSeconds;
+        PlayUntil(
+            [&nextLine, &condition] {
+                if (Time::UnscaledNow() > nextLine) {
+                    Report("playing");
+                    nextLine += LineSeconds;
+                }
+                return condition();
+            },
+            patienceSeconds);
+    }
+
+    /// Whether the player's rating record makes the prompt due at the next end of a round.
+    static bool IsRatingPromptStored() {
+        const auto stored = DataCache::LoadData<IAppRating::StoredData>(RatingDataKey);
+        return stored && stored->EventCount >= RatingEvents;
     }
 
     void TimeLogic() {

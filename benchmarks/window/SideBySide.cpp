@@ -11,6 +11,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "contracts/engagement/IAppRating.h"
+#include "core/storage/DataCache.h"
+#include "core/util/text/Base64.h"
+#include "core/util/time/DateTime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "privacy/consent/ConsentProviders.h"
@@ -31,6 +35,8 @@ constexpr int Launches = 21;
 constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
 constexpr std::string_view Profile = R"({"country": "US", "language": "en"})";
+constexpr std::string_view RatingProfile =
+    R"({"country": "US", "language": "en", "mediation": {"fill": false}, "debugBuild": false})";
 /// A launch is timed on every fourth pixel of every fourth row of the window, which is read in about a tenth
 /// of a millisecond: a full read would take milliseconds, which would add to the short times more than to
 /// the long ones, and so make the game look nearer the bare window than it is.
@@ -44,10 +50,17 @@ constexpr std::chrono::seconds TimeMinimised{5};
 constexpr std::chrono::seconds TimeToSettle{5};
 constexpr std::chrono::seconds TimeWaiting{10};
 
-/// The data of a player who has accepted the terms.
-void AcceptTerms(const std::filesystem::path& dataHome) {
-    Files::WriteDurably(dataHome / "zezavedi/prefs.json",
-                        Preferences::ToJson({{std::string(privacy::TermsConsentProvider::DataKey), 1}}));
+/// The data of a player who has accepted the terms, and more.
+void AcceptTerms(const std::filesystem::path& dataHome, Preferences::Values values = {}) {
+    values.emplace(std::string(privacy::TermsConsentProvider::DataKey), 1);
+    Files::WriteDurably(dataHome / "zezavedi/prefs.json", Preferences::ToJson(values));
+}
+
+/// The rating record of a player who has played for years, and whom the next end of a round asks for a
+/// rating.
+Preferences::Values RatingDue() {
+    const IAppRating::StoredData data{.EventCount = 10, .DateFirstLaunched = DateTime(2020, 1, 1).ToBinary()};
+    return {{"AppRatingModuleData", Base64::Encode(DataCache::Serialize(data))}};
 }
 
 /// The display, and a player who has accepted the terms.
@@ -361,6 +374,21 @@ void MeasureDebugMenu(const Desktop& desktop) {
     game.Wait();
 }
 
+/// A player whom the end of a round asks for a rating, as no fullscreen ad comes first.
+void MeasureRatingPrompt(const Desktop& desktop) {
+    const TemporaryFolder player;
+    AcceptTerms(player.Path(), RatingDue());
+    const std::filesystem::path profile = player.Path() / "profile.json";
+    Files::WriteDurably(profile, RatingProfile);
+    Command game = desktop.Game();
+    game.back() = profile;
+    Process measured = desktop.Start(game, player.Path());
+    measured.ReadLine();
+    MeasureWaitingScreens(measured);
+    measured.Signal(SIGTERM);
+    measured.Wait();
+}
+
 void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
     Process bare = desktop.Start(bareWindow);
     bare.ReadLine();
@@ -427,6 +455,7 @@ int main() try {
     MeasureConsentForm(desktop);
     CompareSessions(desktop, bareWindow);
     MeasureDebugMenu(desktop);
+    MeasureRatingPrompt(desktop);
 } catch (const std::exception& error) {
     fmt::print(stderr, "side-by-side: {}\n", error.what());
     return EXIT_FAILURE;
