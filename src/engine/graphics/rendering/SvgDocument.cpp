@@ -247,18 +247,17 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
         return std::nullopt;
     }
     document._content = std::move(text.erase(0, end + 1));
-    document.FindCuttablePaths();
     return document;
 }
 
-void SvgDocument::FindCuttablePaths() {
+void SvgDocument::FindCuttablePaths(Cuts& cuts) const {
     const std::optional<float> widest = WidestStroke(_content);
     if (!widest || HasGradientOfABox(_content) ||
         std::ranges::any_of(
             Displacing, [this](std::string_view word) { return _content.find(word) != std::string::npos; })) {
         return;
     }
-    _reach = *widest * JoinReach;
+    cuts.Reach = *widest * JoinReach;
     constexpr std::string_view PathOpening = "<path";
     for (std::size_t at = _content.find(PathOpening); at != std::string::npos;
          at = _content.find(PathOpening, at + 1)) {
@@ -276,7 +275,7 @@ void SvgDocument::FindCuttablePaths() {
             const std::optional pieces = PathReader(attribute->Value).Pieces();
             if (pieces && pieces->size() > 1) {
                 CuttablePath& path =
-                    _cuttable.emplace_back(CuttablePath{begin, begin + attribute->Value.size()});
+                    cuts.Paths.emplace_back(CuttablePath{begin, begin + attribute->Value.size()});
                 for (std::size_t piece = 0; piece < pieces->size(); ++piece) {
                     const std::size_t end =
                         piece + 1 < pieces->size() ? (*pieces)[piece + 1].first : attribute->Value.size();
@@ -303,13 +302,14 @@ std::string SvgDocument::BandOf(glm::ivec2 size, int top, int rows) const {
     if (top == 0 && rows >= size.y) {
         return band + _content;
     }
+    std::call_once(_cuts->Found, [this] { FindCuttablePaths(*_cuts); });
     // A pixel's edge is smoothed over the pixels beside it.
     constexpr float SmoothedRows = 2;
-    const float reach = _reach + unitsPerRow * SmoothedRows;
+    const float reach = _cuts->Reach + unitsPerRow * SmoothedRows;
     const float low = bandTop - reach;
     const float high = bandTop + unitsPerRow * static_cast<float>(rows) + reach;
     std::size_t copied = 0;
-    for (const CuttablePath& path : _cuttable) {
+    for (const CuttablePath& path : _cuts->Paths) {
         band.append(_content, copied, path.Begin - copied);
         for (const Piece& piece : path.Pieces) {
             if (piece.Bottom >= low && piece.Top <= high) {

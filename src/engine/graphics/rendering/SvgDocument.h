@@ -1,6 +1,8 @@
 // The text of an SVG file, understood just far enough to tell its size and to give it another.
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,15 +41,21 @@ private:
         std::vector<Piece> Pieces;
     };
 
+    /// Found at the first band, since most drawings are never cut, and shared by the copies of the document.
+    struct Cuts {
+        std::once_flag Found;
+        std::vector<CuttablePath> Paths;
+        /// How far beyond its points a piece may paint, with its stroke, in the root's units.
+        float Reach = 0;
+    };
+
     SvgDocument() = default;
 
-    void FindCuttablePaths();
+    void FindCuttablePaths(Cuts& cuts) const;
 
     /// All that follows the root's opening tag.
     std::string _content;
-    std::vector<CuttablePath> _cuttable;
-    /// How far beyond its points a piece may paint, with its stroke, in the root's units.
-    float _reach = 0;
+    std::shared_ptr<Cuts> _cuts = std::make_shared<Cuts>();
     /// The root's attributes, other than those of its size.
     std::string _attributes;
     Rect _viewBox;
