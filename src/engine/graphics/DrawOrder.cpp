@@ -71,7 +71,10 @@ private:
 
 class Collector {
 public:
-    explicit Collector(GraphicFilter filter) : _filter(filter) {}
+    /// With a point, only the graphics that take a touch there, which the walk need not look for where the
+    /// masks above have cut the point away, or where the groups above let touches through.
+    explicit Collector(GraphicFilter filter, std::optional<Vec2> point = std::nullopt)
+        : _filter(filter), _point(point) {}
 
     std::vector<PlacedGraphic> Collect() {
         const Inherited top{.WorldToScreen = WorldToScreen(nullptr),
@@ -151,12 +154,18 @@ private:
             state.Interactable = state.Interactable && parts.Group->IsInteractable();
             state.BlocksTouches = state.BlocksTouches && parts.Group->BlocksTouches();
         }
+        if (_point && !state.BlocksTouches) {
+            return;
+        }
         if (parts.HasWantedGraphic || parts.Mask) {
             state.LocalToScreen = inherited.WorldToScreen * object.LocalToWorld();
             AddGraphicsOf(object, inherited);
         }
         if (parts.Mask && parts.Mask->IsEnabled()) {
             state.Clip = state.Clip.Intersection(Affine::BoundsOf(state.LocalToScreen, object.LocalRect()));
+            if (_point && !state.Clip.Contains(*_point)) {
+                return;
+            }
         }
         for (const SceneObject* child : object.Children()) {
             Visit(*child, inherited);
@@ -182,12 +191,16 @@ private:
             PlacedGraphic placed = inherited.State;
             placed.Source = graphic;
             placed.ScreenRect = Affine::BoundsOf(placed.LocalToScreen, graphic->LocalBounds());
+            if (_point && !placed.Contains(*_point)) {
+                continue;
+            }
             const SortKey inWorld{.Order = graphic->SortingOrder(), .Nearness = -object.Position().z};
             _found.push_back({inherited.CanvasKey.value_or(inWorld), placed});
         }
     }
 
     const GraphicFilter _filter;
+    const std::optional<Vec2> _point;
     Roles& _roles = PerLaunch<Roles>();
     std::vector<Found> _found;
     int _canvasCount = 0;
@@ -210,6 +223,10 @@ std::vector<PlacedGraphic> GraphicsInDrawOrder() {
 
 std::vector<PlacedGraphic> TouchableGraphicsInDrawOrder() {
     return Collector(GraphicFilter::Touchable).Collect();
+}
+
+std::vector<PlacedGraphic> GraphicsTouchedAt(Vec2 screenPoint) {
+    return Collector(GraphicFilter::Touchable, screenPoint).Collect();
 }
 
 glm::mat3 LocalToScreen(const SceneObject& object) {

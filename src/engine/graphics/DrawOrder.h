@@ -33,6 +33,9 @@ struct PlacedGraphic {
 /// Every active graphic, from the back to the front.
 std::vector<PlacedGraphic> GraphicsInDrawOrder();
 std::vector<PlacedGraphic> TouchableGraphicsInDrawOrder();
+/// Of those, the ones that contain the point and block touches, as a hit test there needs them: cheaper, for
+/// a walk that leaves out whatever cannot be at the point.
+std::vector<PlacedGraphic> GraphicsTouchedAt(Vec2 screenPoint);
 
 /// These hold for any object, on either kind of canvas or in the world.
 glm::mat3 LocalToScreen(const SceneObject& object);

@@ -41,10 +41,10 @@ struct FrameFlags {
 
 /// The topmost object that takes a touch at this point; with an overlay, of its objects alone.
 SceneObject* HitTest(Vec2 point, const SceneObject* overlay) {
-    const std::vector<PlacedGraphic> graphics = TouchableGraphicsInDrawOrder();
+    const std::vector<PlacedGraphic> graphics = GraphicsTouchedAt(point);
     for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
         SceneObject& object = placed->Source->Object();
-        if (placed->BlocksTouches && placed->Contains(point) && (!overlay || object.IsWithin(*overlay))) {
+        if (!overlay || object.IsWithin(*overlay)) {
             return &object;
         }
     }

@@ -103,6 +103,50 @@ TEST_F(DrawOrderTest, GroupsCombineAndHitsRespectMasksAndRotation) {
     EXPECT_FALSE(GraphicsInDrawOrder().at(0).Contains({100, 55}));
 }
 
+TEST_F(DrawOrderTest, AHitTestMeetsAtItsPointWhatTheWholeOrderHasThere) {
+    SceneObject& back = Canvas::Create("Back", {CanvasMode::Overlay, 0}).Object();
+    back.Add<Image>();
+    SceneObject& window = back.AddChild("Window");
+    window.Place(Anchor::BottomLeft, {}, {200, 110});
+    window.Add<ClipMask>();
+    SceneObject& wide = window.AddChild("Wide, cut by the window");
+    wide.SetSize({400, 60});
+    wide.Add<Image>();
+    SceneObject& turned = window.AddChild("Turned");
+    turned.SetSize({100, 100});
+    turned.SetLocalRotation(45);
+    turned.Add<Image>();
+    SceneObject& through = back.AddChild("Lets touches through");
+    through.SetSize({300, 300});
+    through.Add<CanvasGroup>().SetBlocksTouches(false);
+    through.AddChild("Beneath it").Add<Image>();
+    back.AddChild("Untouchable").Add<Image>().SetTouchable(false);
+    Canvas::Create("Front", {CanvasMode::Overlay, 1})
+        .Object()
+        .AddChild("Small")
+        .Add<Image>()
+        .Object()
+        .SetSize({50, 50});
+
+    const std::vector<PlacedGraphic> all = TouchableGraphicsInDrawOrder();
+    for (int x = 0; x <= 1080; x += 40) {
+        for (int y = 0; y <= 1920; y += 40) {
+            const Vec2 point(x, y);
+            std::vector<const Graphic*> expected;
+            for (const PlacedGraphic& placed : all) {
+                if (placed.BlocksTouches && placed.Contains(point)) {
+                    expected.push_back(placed.Source);
+                }
+            }
+            std::vector<const Graphic*> met;
+            for (const PlacedGraphic& placed : GraphicsTouchedAt(point)) {
+                met.push_back(placed.Source);
+            }
+            EXPECT_EQ(met, expected) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(DrawOrderTest, OnlyARealChangeOfSomethingActiveAsksForAFrame) {
     SceneObject::Create("Camera").Add<Camera>(7.3F).Object().SetPosition({0.1F, 0.8F, -10});
     SceneObject& canvas = Canvas::Create("Canvas", {CanvasMode::Camera, 0, {Vec2(640, 1136), 0.3F}}).Object();
