@@ -11,6 +11,7 @@ namespace zezavedi::PictureCodecs {
 namespace {
 
 std::optional<Texture> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+    KeepPixelFormats();
     const SdlPointer<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     SdlSurface surface(stream ? load(stream.get()) : nullptr);
@@ -30,18 +31,18 @@ std::optional<Texture> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_R
 
 std::optional<Texture> DecodePng(std::string_view bytes) {
     // The decoder would complain of anything else on standard error.
-    return Decode(bytes, [](SDL_RWops* stream) {
-        return Pictures().IsPng(stream) ? Pictures().LoadPng(stream) : nullptr;
-    });
+    return Decode(
+        bytes, [](SDL_RWops* stream) { return IMG_isPNG(stream) != 0 ? IMG_LoadPNG_RW(stream) : nullptr; });
 }
 
 std::optional<Texture> DecodeSvg(std::string_view text) {
-    return Decode(text, Pictures().LoadSvg);
+    return Decode(text, IMG_LoadSVG_RW);
 }
 
 void WritePng(const Texture& texture, const std::filesystem::path& file) {
+    KeepPixelFormats();
     const SdlSurface surface = SurfaceOver(texture.Bytes().data(), texture.Width(), texture.Height());
-    if (!surface || Pictures().SavePng(surface.get(), file.c_str()) != 0) {
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
     }
 }

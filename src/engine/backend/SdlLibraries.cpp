@@ -15,11 +15,6 @@ constexpr std::array<Uint32, 8> SharedFormats{
     SDL_PIXELFORMAT_XBGR8888, SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_RGB24,
 };
 
-PictureLibrary LoadPictures() {
-    KeepPixelFormats();
-    return {.IsPng = IMG_isPNG, .LoadPng = IMG_LoadPNG_RW, .LoadSvg = IMG_LoadSVG_RW, .SavePng = IMG_SavePNG};
-}
-
 FontLibrary LoadTypesetter() {
     KeepPixelFormats();
     const SharedLibrary bind("libSDL2_ttf-2.0.so.0");
@@ -48,11 +43,6 @@ void KeepPixelFormats() {
         return true;
     }();
     static_cast<void>(Kept);
-}
-
-const PictureLibrary& Pictures() {
-    static const PictureLibrary Loaded = LoadPictures();
-    return Loaded;
 }
 
 const FontLibrary& Typesetter() {

@@ -1,19 +1,12 @@
-// The functions of SDL's picture and font libraries. The picture library is built into the programs; the
-// font library, with the shaper and the dozen libraries that it brings, is loaded at its first use, which a
-// window makes as soon as the display is open. Only the sources of this folder include it.
+// SDL's picture and font libraries. The picture library is built into the programs, and is called directly;
+// the font library, with the shaper and the dozen libraries that it brings, is loaded at its first use, which
+// a window makes as soon as the display is open. Only the sources of this folder include it.
 #pragma once
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 namespace zezavedi {
-
-struct PictureLibrary {
-    decltype(&IMG_isPNG) IsPng;
-    decltype(&IMG_LoadPNG_RW) LoadPng;
-    decltype(&IMG_LoadSVG_RW) LoadSvg;
-    decltype(&IMG_SavePNG) SavePng;
-};
 
 struct FontLibrary {
     decltype(&TTF_Init) Init;
@@ -33,13 +26,12 @@ struct FontLibrary {
 /// description as they come and go. Pictures are decoded on many threads at once, so the descriptions of
 /// the formats that surfaces are made in are made once, before any of them, and kept for good: the threads
 /// then only count their uses under SDL's lock, and none makes or frees one that another is reading. The
-/// thread that opens the display calls this before any other thread makes a surface; the libraries below
-/// call it too, for a program without a window.
+/// thread that opens the display calls this before any other thread makes a surface; the picture decoders
+/// and the font library call it too, for a program without a window.
 void KeepPixelFormats();
 
-/// Safe from any thread. `Typesetter` throws `std::runtime_error`, naming what is missing, when the font
-/// library is not installed.
-const PictureLibrary& Pictures();
+/// Safe from any thread. Throws `std::runtime_error`, naming what is missing, when the font library is not
+/// installed.
 const FontLibrary& Typesetter();
 
 }  // namespace zezavedi
