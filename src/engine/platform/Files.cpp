@@ -91,19 +91,18 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
-    const Descriptor in = OpenToRead(file);
+    const ReadableFile in = OpenToRead(file);
     if (!in.IsOpen()) {
         return std::nullopt;
     }
     // Straight into a string of the file's size, and on to the end of a file that grows meanwhile.
-    struct stat status {};
-    std::string bytes(fstat(in.Number(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0, '\0');
+    std::string bytes(in.Size, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
             bytes.resize(filled + ChunkBytes);
         }
-        const ssize_t count = read(in.Number(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = read(in.In.Number(), bytes.data() + filled, bytes.size() - filled);
         if (count > 0) {
             filled += static_cast<std::size_t>(count);
         } else if (count == 0) {
@@ -116,14 +115,14 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     return bytes;
 }
 
-Descriptor OpenToRead(const std::filesystem::path& file) {
+ReadableFile OpenToRead(const std::filesystem::path& file) {
     // Without O_NONBLOCK a FIFO's open waits for a writer, for good if none comes.
     Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat status {};
     if (!in.IsOpen() || fstat(in.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return Descriptor();
+        return ReadableFile();
     }
-    return in;
+    return {std::move(in), static_cast<std::size_t>(status.st_size)};
 }
 
 bool ReadFully(const Descriptor& in, std::span<std::byte> bytes) {

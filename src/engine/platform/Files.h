@@ -19,8 +19,16 @@ namespace zezavedi::Files {
 /// Nothing if the file is missing, cannot be read or is not a regular file.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-/// Open for reading, or not open if the name does not lead to a regular file. Never waits for a writer.
-Descriptor OpenToRead(const std::filesystem::path& file);
+/// A regular file, open for reading, and its size when it was opened.
+struct ReadableFile {
+    Descriptor In;
+    std::size_t Size = 0;
+
+    bool IsOpen() const { return In.IsOpen(); }
+};
+
+/// Not open if the name does not lead to a regular file. Never waits for a writer.
+ReadableFile OpenToRead(const std::filesystem::path& file);
 /// Fills the bytes from where the file stands. False if it ends first, as one cut short while it is read.
 bool ReadFully(const Descriptor& in, std::span<std::byte> bytes);
 

@@ -7,8 +7,6 @@
 #include <span>
 #include <system_error>
 
-#include <sys/stat.h>
-
 #include "engine/async/ThreadPool.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/graphics/rendering/ChangeGrid.h"
@@ -84,19 +82,16 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
     if (file.empty() || size.x <= 0 || size.y <= 0) {
         return std::nullopt;
     }
-    const Descriptor in = Files::OpenToRead(file);
+    const Files::ReadableFile in = Files::OpenToRead(file);
     const std::size_t texels = std::size_t(size.x) * std::size_t(size.y);
-    const std::size_t bytes = sizeof(Header) + texels * sizeof(Texel);
-    struct stat status {};
-    if (!in.IsOpen() || fstat(in.Number(), &status) != 0 ||
-        static_cast<std::size_t>(status.st_size) != bytes) {
+    if (!in.IsOpen() || in.Size != sizeof(Header) + texels * sizeof(Texel)) {
         return std::nullopt;
     }
     if (const auto& hook = PerLaunch<ReadHook>().BeforeReading) {
         hook(file);
     }
     Header header;
-    if (!Files::ReadFully(in, std::as_writable_bytes(std::span(&header, 1)))) {
+    if (!Files::ReadFully(in.In, std::as_writable_bytes(std::span(&header, 1)))) {
         return std::nullopt;
     }
     const Header expected{.Width = static_cast<std::uint32_t>(size.x),
@@ -107,7 +102,7 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
         return std::nullopt;
     }
     Bitmap bitmap{.Width = size.x, .Height = size.y, .Texels = std::vector<Texel>(texels)};
-    if (!Files::ReadFully(in, std::as_writable_bytes(std::span(bitmap.Texels))) ||
+    if (!Files::ReadFully(in.In, std::as_writable_bytes(std::span(bitmap.Texels))) ||
         ChecksumOf(bitmap) != header.Pixels) {
         return std::nullopt;
     }
