@@ -18,6 +18,7 @@
 #include "contracts/engagement/IAppRating.h"
 #include "core/storage/DataCache.h"
 #include "debug/menu/DebugMenuSystem.h"
+#include "engagement/rating/AppRatingModule.h"
 #include "engine/backend/Window.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/FrameLoop.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr double PatienceSeconds = 120;
 /// Matches are played one after another until the rating prompt comes at the end of a round.
 constexpr double RatingPatienceSeconds = 600;
-constexpr std::string_view RatingDataKey = "AppRatingModuleData";
+constexpr std::string_view RatingDataKey = engagement::AppRatingModule::DataPrefsKey;
 /// The ends of rounds that a player who is asked has seen; a session of this program sees far fewer.
 constexpr int RatingEvents = 10;
 constexpr double MenuSeconds = 3;

@@ -15,6 +15,7 @@
 #include "core/storage/DataCache.h"
 #include "core/util/text/Base64.h"
 #include "core/util/time/DateTime.h"
+#include "engagement/rating/AppRatingModule.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "privacy/consent/ConsentProviders.h"
@@ -60,7 +61,8 @@ void AcceptTerms(const std::filesystem::path& dataHome, Preferences::Values valu
 /// rating.
 Preferences::Values RatingDue() {
     const IAppRating::StoredData data{.EventCount = 10, .DateFirstLaunched = DateTime(2020, 1, 1).ToBinary()};
-    return {{"AppRatingModuleData", Base64::Encode(DataCache::Serialize(data))}};
+    return {
+        {std::string(engagement::AppRatingModule::DataPrefsKey), Base64::Encode(DataCache::Serialize(data))}};
 }
 
 /// The display, and a player who has accepted the terms.
