@@ -183,8 +183,13 @@ private:
         if (!MainThread::BeginSleep()) {
             return;
         }
+        // SDL times the wait on the clock that corrections of the system's time leave alone, and ours runs
+        // slower than that while one is made: a wait that ends early by ours, with nothing come, goes on.
         const auto start = RealClock::now();
-        SDL_WaitEventTimeout(nullptr, TimeoutMilliseconds(wakeAt, start));
+        for (auto now = start;
+             now < wakeAt && SDL_WaitEventTimeout(nullptr, TimeoutMilliseconds(wakeAt, now)) == 0;
+             now = RealClock::now()) {
+        }
         MainThread::EndSleep();
         _slept += RealClock::now() - start;
         _hasWoken = true;
