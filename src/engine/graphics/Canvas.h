@@ -42,7 +42,8 @@ struct CanvasSettings {
 /// A canvas under another one only gives its part of the tree a sorting order of its own.
 class Canvas : public Component {
 public:
-    explicit Canvas(const CanvasSettings& settings = {}) : _settings(settings) {}
+    explicit Canvas(const CanvasSettings& settings = {})
+        : Component(DrawingRole::Canvas), _settings(settings) {}
     /// Makes an object with a canvas that has its size at once, even while a scene is being built.
     static Canvas& Create(std::string name, const CanvasSettings& settings = {},
                           SceneObject* parent = nullptr);

@@ -7,7 +7,7 @@ namespace zezavedi {
 
 class CanvasGroup : public Component {
 public:
-    explicit CanvasGroup(float alpha = 1) : _alpha(alpha) {}
+    explicit CanvasGroup(float alpha = 1) : Component(DrawingRole::Group), _alpha(alpha) {}
 
     /// Whether no enabled group on the object or above it forbids interaction.
     static bool AllowsInteraction(const SceneObject& object);

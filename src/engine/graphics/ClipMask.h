@@ -7,6 +7,9 @@
 namespace zezavedi {
 
 class ClipMask : public Component {
+public:
+    ClipMask() : Component(DrawingRole::Mask) {}
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <compare>
-#include <typeinfo>
-#include <unordered_map>
 
-#include "engine/base/PerLaunch.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/CanvasGroup.h"
@@ -39,35 +36,6 @@ glm::mat3 WorldToScreen(const Canvas* root) {
 }
 
 enum class GraphicFilter { All, Touchable };
-enum class Role { None, Canvas, Group, Mask, Graphic };
-
-/// Casts are slow, and every frame and hit test would make four of them for each component in the scene.
-class Roles {
-public:
-    Role Of(const Component& component) {
-        const auto [entry, isNew] = _byClass.try_emplace(&typeid(component));
-        if (isNew) {
-            entry->second = Find(component);
-        }
-        return entry->second;
-    }
-
-private:
-    static Role Find(const Component& component) {
-        if (dynamic_cast<const Canvas*>(&component)) {
-            return Role::Canvas;
-        }
-        if (dynamic_cast<const CanvasGroup*>(&component)) {
-            return Role::Group;
-        }
-        if (dynamic_cast<const ClipMask*>(&component)) {
-            return Role::Mask;
-        }
-        return dynamic_cast<const Graphic*>(&component) ? Role::Graphic : Role::None;
-    }
-
-    std::unordered_map<const std::type_info*, Role> _byClass;
-};
 
 class Collector {
 public:
@@ -119,14 +87,14 @@ private:
             part = part ? part : &static_cast<const Kind&>(component);
         };
         for (const auto& component : object.Components()) {
-            switch (_roles.Of(*component)) {
-                case Role::Canvas: keepFirst(parts.OwnCanvas, *component); break;
-                case Role::Group: keepFirst(parts.Group, *component); break;
-                case Role::Mask: keepFirst(parts.Mask, *component); break;
-                case Role::Graphic:
+            switch (component->RoleInDrawing()) {
+                case DrawingRole::Canvas: keepFirst(parts.OwnCanvas, *component); break;
+                case DrawingRole::Group: keepFirst(parts.Group, *component); break;
+                case DrawingRole::Mask: keepFirst(parts.Mask, *component); break;
+                case DrawingRole::Graphic:
                     parts.HasWantedGraphic |= IsWanted(static_cast<Graphic&>(*component));
                     break;
-                case Role::None: break;
+                case DrawingRole::None: break;
             }
         }
         return parts;
@@ -183,8 +151,9 @@ private:
 
     void AddGraphicsOf(const SceneObject& object, const Inherited& inherited) {
         for (const auto& component : object.Components()) {
-            auto* graphic =
-                _roles.Of(*component) == Role::Graphic ? static_cast<Graphic*>(component.get()) : nullptr;
+            auto* graphic = component->RoleInDrawing() == DrawingRole::Graphic
+                                ? static_cast<Graphic*>(component.get())
+                                : nullptr;
             if (!graphic || !IsWanted(*graphic)) {
                 continue;
             }
@@ -201,7 +170,6 @@ private:
 
     const GraphicFilter _filter;
     const std::optional<Vec2> _point;
-    Roles& _roles = PerLaunch<Roles>();
     std::vector<Found> _found;
     int _canvasCount = 0;
 };

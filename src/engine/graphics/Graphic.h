@@ -41,7 +41,7 @@ public:
     virtual void Draw(Brush& brush) const = 0;
 
 protected:
-    Graphic() = default;
+    Graphic() : Component(DrawingRole::Graphic) {}
 
     void OnEnable() override;
     void OnDisable() override;

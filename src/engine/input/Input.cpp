@@ -77,6 +77,10 @@ public:
         while (!Queue.empty() && !MustWait(Queue.front().What)) {
             const RawEvent event = std::move(Queue.front());
             Queue.pop_front();
+            // Of moves that follow one another, only where the pointer ends up matters to a frame.
+            if (event.What == Kind::Move && !Queue.empty() && Queue.front().What == Kind::Move) {
+                continue;
+            }
             Handle(event);
             FollowCapture();
         }
@@ -130,6 +134,7 @@ private:
     }
 
     Ref<SceneObject> MoveTo(Vec2 point) {
+        _hoveredRevision = SceneRevision();
         Ref<SceneObject> hit = HitTest(point, Overlay());
         _hovering = true;
         Router.Move(point, hit);

@@ -1,5 +1,7 @@
 #include "engine/platform/Audio.h"
 
+#include <unordered_set>
+
 #include "engine/base/Log.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/platform/Resources.h"
@@ -11,6 +13,8 @@ struct State {
     IAudioOutput* Output = nullptr;
     Audio::Master Master;
     Event<const std::string&> Started;
+    /// The assets of a launch stay, so each clip is looked for once, and not on the disk at every sound.
+    std::unordered_set<std::string> Found;
 };
 
 }  // namespace
@@ -21,11 +25,15 @@ void Play(const std::string& clip, float volume) {
 }
 
 void PlayOneShot(const std::string& clip, float volume) {
-    if (!Resources::Find(clip)) {
-        Log::Error("The sound {} is missing.", clip);
-        return;
+    State& state = PerLaunch<State>();
+    if (!state.Found.contains(clip)) {
+        if (!Resources::Find(clip)) {
+            Log::Error("The sound {} is missing.", clip);
+            return;
+        }
+        state.Found.insert(clip);
     }
-    if (const State& state = PerLaunch<State>(); state.Output != nullptr && !state.Master.IsPaused) {
+    if (state.Output != nullptr && !state.Master.IsPaused) {
         state.Output->Start(clip, volume * state.Master.Volume);
     }
     Started().Raise(clip);

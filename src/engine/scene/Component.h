@@ -1,11 +1,17 @@
 // A piece of behaviour or appearance on a scene object.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace zezavedi {
 
 class SceneObject;
+
+/// What drawing, and finding what a touch meets, make of a component. It is fixed by the component's kind,
+/// so that a walk of the scene reads it from each component instead of asking each for its class.
+enum class DrawingRole : std::uint8_t { None, Canvas, Group, Mask, Graphic };
 
 /// What a callback throws is logged. The constructor runs before the component has its object.
 class Component : public Owner {
@@ -18,12 +24,14 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an object that is active in the hierarchy.
     bool IsActive() const { return _running; }
+    DrawingRole RoleInDrawing() const { return _drawingRole; }
 
     /// Removes this component alone, at once.
     void DestroyComponent();
 
 protected:
     Component() = default;
+    explicit Component(DrawingRole role) : _drawingRole(role) {}
 
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}
@@ -50,6 +58,7 @@ private:
     void Shutdown();
 
     SceneObject* _object = nullptr;
+    const DrawingRole _drawingRole = DrawingRole::None;
     bool _enabled = true;
     bool _deferred = false;
     bool _created = false;

@@ -87,8 +87,10 @@ void Advance() {
 
     // The due ones go first, the longest overdue leading. The others keep their creation order, so that of
     // two tweens of one value the newer shows.
-    std::ranges::stable_sort(moving, {}, [](const TimelineEntry* entry) {
-        return std::min(SecondsLeft(*entry), 2 * ToleranceSeconds);
+    const auto notDue = std::stable_partition(moving.begin(), moving.end(),
+                                              [](const TimelineEntry* entry) { return IsDue(*entry); });
+    std::stable_sort(moving.begin(), notDue, [](const TimelineEntry* first, const TimelineEntry* second) {
+        return SecondsLeft(*first) < SecondsLeft(*second);
     });
     for (TimelineEntry* entry : moving) {
         try {
