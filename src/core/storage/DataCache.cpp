@@ -89,8 +89,11 @@ std::optional<IdsList> GetIdsList() {
 void SaveString(std::string_view id, std::string_view value, bool storeId) {
     DataCacheSaver::Ensure();
     Storage().SetString(id, Base64::Encode(value));
-    if (storeId) {
-        IdsList list = GetIdsList().value_or(IdsList());
+    if (!storeId) {
+        return;
+    }
+    // A key saved again, as a match is at every move, is on the list already.
+    if (IdsList list = GetIdsList().value_or(IdsList()); !list.Contains(id)) {
         list.Add(id);
         StoreIdsList(list);
     }
