@@ -73,6 +73,7 @@ public:
     void Process() {
         Reported = {};
         _handled = {};
+        _hasTested = false;
         FollowCapture();
         while (!Queue.empty() && !MustWait(Queue.front().What)) {
             const RawEvent event = std::move(Queue.front());
@@ -135,6 +136,7 @@ private:
 
     Ref<SceneObject> MoveTo(Vec2 point) {
         _hoveredRevision = SceneRevision();
+        _hasTested = true;
         Ref<SceneObject> hit = HitTest(point, Overlay());
         _hovering = true;
         Router.Move(point, hit);
@@ -194,9 +196,10 @@ private:
         }
     }
 
-    /// What the pointer is over can change while it rests.
+    /// What the pointer is over can change while it rests. A frame in which it moved has found that already,
+    /// and what the handlers have changed since is found in the next: one walk of the scene a frame.
     void FollowScene() {
-        if (!_hovering) {
+        if (!_hovering || _hasTested) {
             return;
         }
         const std::uint64_t revision = SceneRevision();
@@ -208,6 +211,7 @@ private:
     FrameFlags _handled;
     Ref<SceneObject> _pressOverlay;
     std::uint64_t _hoveredRevision = 0;
+    bool _hasTested = false;
     bool _hovering = false;
 };
 
