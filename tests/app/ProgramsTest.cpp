@@ -132,6 +132,8 @@ TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {
         EXPECT_THROW(first.ReadLine(), std::runtime_error);
         EXPECT_EQ(first.Wait() == 0, signal != SIGKILL);
     }
+    // The watchdog's report of the quit signal is journaled before the game ends.
+    EXPECT_THAT(Files::Read(Data / "device/journal.jsonl").value_or(""), HasSubstr(R"("call":"logQuit")"));
 }
 
 TEST_F(Programs, ABrokenDictionaryIsOnlyLogged) {

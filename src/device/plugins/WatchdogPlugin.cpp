@@ -59,7 +59,7 @@ const void* FindStaticMethod(const void* javaClass, const char* name, const char
 
 void CallStaticVoidMethod(const void* /*javaClass*/, const void* method, int argument) {
     if (method == LogQuit) {
-        PerLaunch<QuitReportPipe>().Write(argument);
+        PerLaunch<QuitReportPipe>().Report(argument);
     }
 }
 
@@ -115,7 +115,7 @@ void WatchdogPlugin::Enable() {
     }
     _signalCatcher.emplace(_phone);
     if (!_quitReports) {
-        _quitReports.emplace(_phone);
+        _quitReports.emplace();
     }
     _entries->Start(&Environment,
                     _settings.ControlFlags | (_exitsOnQuitSignal ? sdk::AnrMode::ExitAfterReport : 0));
