@@ -17,6 +17,16 @@
 #include "sdk/java/JavaBridge.h"
 
 namespace zezavedi::device {
+namespace {
+
+/// Read as a signal handler may.
+std::int64_t MonotonicMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
+
+}  // namespace
 
 QuitReportPipe::QuitReportPipe() {
     std::array<int, 2> ends{};
@@ -41,16 +51,12 @@ void QuitReportPipe::Report(int count) const {
         errno = savedErrno;
         return;
     }
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const std::int64_t giveUpAt = now.tv_sec * 1000 + now.tv_nsec / 1000000 + LongestWaitMilliseconds;
-    for (std::int64_t left = LongestWaitMilliseconds; left > 0;) {
+    const std::int64_t giveUpAt = MonotonicMilliseconds() + LongestWaitMilliseconds;
+    for (std::int64_t left = LongestWaitMilliseconds; left > 0; left = giveUpAt - MonotonicMilliseconds()) {
         pollfd answer{.fd = _doneReadEnd.Number(), .events = POLLIN};
         if (poll(&answer, 1, static_cast<int>(left)) == 1 && read(_doneReadEnd.Number(), &done, 1) == 1) {
             break;
         }
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        left = giveUpAt - (now.tv_sec * 1000 + now.tv_nsec / 1000000);
     }
     errno = savedErrno;
 }
