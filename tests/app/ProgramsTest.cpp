@@ -16,11 +16,21 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+constexpr int KilledStatus = 128 + SIGKILL;
+
 class Programs : public testing::Test {
 protected:
     Process Start(const fs::path& program, std::vector<std::string> arguments = {}) const {
         arguments.insert(arguments.begin(), program);
         return Process(arguments, Environment);
+    }
+
+    /// The first line that the program writes, once it has ended well.
+    std::string FirstLine(const fs::path& program, std::vector<std::string> arguments) const {
+        Process process = Start(program, std::move(arguments));
+        const std::string line = process.ReadLine();
+        EXPECT_EQ(process.Wait(), 0) << program << ": " << process.Errors();
+        return line;
     }
 
     static std::string Ask(Process& driver, const std::string& command) {
@@ -130,7 +140,7 @@ TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {
         ExpectRefusal(Start(Driver), "Another copy");
         first.Signal(signal);
         EXPECT_THROW(first.ReadLine(), std::runtime_error);
-        EXPECT_EQ(first.Wait() == 0, signal != SIGKILL);
+        EXPECT_EQ(first.Wait(), signal == SIGKILL ? KilledStatus : 0) << first.Errors();
     }
     // The watchdog's report of the quit signal is journaled before the game ends.
     EXPECT_THAT(Files::Read(Data / "device/journal.jsonl").value_or(""), HasSubstr(R"("call":"logQuit")"));
@@ -142,6 +152,7 @@ TEST_F(Programs, ABrokenDictionaryIsOnlyLogged) {
     Process driver = Start(Driver, {"--assets", Home.Path() / "texts", "--device",
                                     Write("german.json", R"({"language": "de"})")});
     EXPECT_THAT(Ask(driver, "advance 0.1"), HasSubstr(R"("ok":true)"));
+    EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
     EXPECT_THAT(driver.Errors(), HasSubstr("localization/de.json"));
 }
 
@@ -161,21 +172,21 @@ TEST_F(Programs, TheSameSeedAndCommandsLeaveTheSameData) {
 TEST_F(Programs, TheInstalledGameOpensAWindowAndClosesCleanly) {
     const fs::path prefix = Home.Path() / "prefix";
     ASSERT_EQ(Start("cmake", {"--install", BuildFolder(), "--prefix", prefix}).Wait(), 0);
-    EXPECT_THAT(Start(prefix / "bin/zezavedi", {"--version"}).ReadLine(), StartsWith("zezavedi 1."));
+    EXPECT_THAT(FirstLine(prefix / "bin/zezavedi", {"--version"}), StartsWith("zezavedi 1."));
 
     Process display =
         Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     Environment["DISPLAY"] = ':' + display.ReadLine();
     Process game = Start(prefix / "bin/zezavedi");
     const std::string window =
-        Start("xdotool", {"search", "--sync", "--onlyvisible", "--class", "zezavedi"}).ReadLine();
-    EXPECT_EQ(Start("xdotool", {"getwindowname", window}).ReadLine(), "Zezavedi");
+        FirstLine("xdotool", {"search", "--sync", "--onlyvisible", "--class", "zezavedi"});
+    EXPECT_EQ(FirstLine("xdotool", {"getwindowname", window}), "Zezavedi");
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
     EXPECT_TRUE(exists(Data / "device/id"));
     display.Signal(SIGTERM);
-    display.Wait();
+    EXPECT_EQ(display.Wait(), 0) << display.Errors();
 }
 
 TEST_F(Programs, AStartThatDrawsNothingShowsTheWindowFilledAndClosesWithIt) {
@@ -194,7 +205,7 @@ TEST_F(Programs, AStartThatDrawsNothingShowsTheWindowFilledAndClosesWithIt) {
     for (const auto& [program, arguments] : starts) {
         Process game = Start(program, arguments);
         const std::string window =
-            Start("xdotool", {"search", "--sync", "--onlyvisible", "--class", "zezavedi"}).ReadLine();
+            FirstLine("xdotool", {"search", "--sync", "--onlyvisible", "--class", "zezavedi"});
         // The fill follows the mapping of the window at once, but may come a moment after it.
         std::uint32_t shown = 0;
         for (int read = 0; read < MostReads && shown != StartBackground; ++read) {
@@ -205,7 +216,7 @@ TEST_F(Programs, AStartThatDrawsNothingShowsTheWindowFilledAndClosesWithIt) {
         EXPECT_EQ(game.Wait(), 0) << game.Errors();
     }
     display.Signal(SIGTERM);
-    display.Wait();
+    EXPECT_EQ(display.Wait(), 0) << display.Errors();
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ LoopbackServer::LoopbackServer(const std::string& kind, const std::string& user,
     setenv("no_proxy", "*", 1);
 }
 
+LoopbackServer::~LoopbackServer() {
+    try {
+        EXPECT_EQ(_process.Wait(), 0) << _process.Errors();
+    } catch (const std::runtime_error& hung) {
+        ADD_FAILURE() << hung.what();
+    }
+}
+
 void LoopbackServer::Command(const std::string& line) {
     _process.WriteLine(line);
     _process.ReadLine();

@@ -22,6 +22,8 @@ public:
 protected:
     explicit LoopbackServer(const std::string& kind, const std::string& user = {},
                             const std::string& password = {});
+    /// The server ends at the end of its input.
+    ~LoopbackServer();
 
     const std::filesystem::path& Folder() const { return _folder.Path(); }
     /// Returns once the server has acted on it.

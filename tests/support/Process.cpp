@@ -6,8 +6,11 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include "engine/platform/Files.h"
@@ -60,7 +63,8 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-Process::Process(const std::vector<std::string>& arguments, const Environment& environment) {
+Process::Process(const std::vector<std::string>& arguments, const Environment& environment)
+    : _program(arguments.front()) {
     std::signal(SIGPIPE, SIG_IGN);
     Pipe input;
     Pipe output;
@@ -77,15 +81,27 @@ Process::Process(const std::vector<std::string>& arguments, const Environment& e
                                    Pointers(arguments).data(), Pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        throw std::system_error(error, std::generic_category(), arguments.front());
+        throw std::system_error(error, std::generic_category(), _program);
     }
     _input = std::move(input.Writing);
     _output = std::move(output.Reading);
+    _ending = Descriptor(static_cast<int>(syscall(SYS_pidfd_open, _id, 0)));
+    if (!_ending.IsOpen()) {
+        const std::system_error failure(errno, std::generic_category(), "pidfd_open");
+        kill(_id, SIGKILL);
+        Reap();
+        throw failure;
+    }
 }
 
 Process::~Process() {
-    Signal(SIGKILL);
-    Wait();
+    if (!_status) {
+        if (std::uncaught_exceptions() == 0 && !testing::Test::HasFailure()) {
+            ADD_FAILURE() << _program << " was never waited for: " << Errors();
+        }
+        kill(_id, SIGKILL);
+        Reap();
+    }
 }
 
 void Process::WriteLine(const std::string& line) {
@@ -120,11 +136,21 @@ void Process::Signal(int signal) const {
 int Process::Wait() {
     if (!_status) {
         _input = Descriptor();
-        int status = 0;
-        waitpid(_id, &status, 0);
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : SignalStatusBase + WTERMSIG(status);
+        pollfd ending{.fd = _ending.Number(), .events = POLLIN};
+        if (poll(&ending, 1, PatienceMilliseconds) != 1) {
+            kill(_id, SIGKILL);
+            Reap();
+            throw std::runtime_error(fmt::format("{} did not end within a minute: {}", _program, Errors()));
+        }
+        Reap();
     }
     return *_status;
+}
+
+void Process::Reap() {
+    int status = 0;
+    waitpid(_id, &status, 0);
+    _status = WIFEXITED(status) ? WEXITSTATUS(status) : SignalStatusBase + WTERMSIG(status);
 }
 
 }  // namespace zezavedi::test

@@ -20,7 +20,8 @@ public:
 
     /// The first argument is the program, which is searched on the path. It runs in an empty folder.
     explicit Process(const std::vector<std::string>& arguments, const Environment& environment = {});
-    /// Ends the program if it still runs.
+    /// Kills the program if it still runs. A program that was never waited for fails the test, since its exit
+    /// status is the only sign of a sanitizer's report in it.
     ~Process();
 
     pid_t Id() const { return _id; }
@@ -33,13 +34,19 @@ public:
 
     void Signal(int signal) const;
     /// Closes its input and waits for its exit status, or 128 and the number of the signal that ended it.
+    /// Kills it and throws if it has not ended within a minute.
     int Wait();
 
 private:
+    void Reap();
+
+    std::string _program;
     TemporaryFolder _folder;
     Descriptor _input;
     Descriptor _output;
     pid_t _id = 0;
+    /// Readable once the program has ended.
+    Descriptor _ending;
     std::optional<int> _status;
 };
 

@@ -1,4 +1,6 @@
 // The real program in a real window, on a display of its own, worked by a real pointer.
+#include <csignal>
+
 #include <nlohmann/json.hpp>
 
 #include "app/match/MatchTest.h"
@@ -48,13 +50,23 @@ protected:
         Files::WriteDurably(_profile, R"({"country": "US", "language": "en"})");
     }
 
+    void TearDown() override {
+        if (_display) {
+            _display->Signal(SIGTERM);
+            EXPECT_EQ(_display->Wait(), 0) << _display->Errors();
+        }
+    }
+
     void FindWindow() {
-        _window = Xdotool("search --sync --onlyvisible --class zezavedi").ReadLine();
+        Process search = Xdotool("search --sync --onlyvisible --class zezavedi");
+        _window = search.ReadLine();
+        EXPECT_EQ(search.Wait(), 0) << search.Errors();
         Process geometry = Xdotool("getwindowgeometry --shell " + _window);
         std::string line;
         while (!line.starts_with("HEIGHT=")) {
             line = geometry.ReadLine();
         }
+        EXPECT_EQ(geometry.Wait(), 0) << geometry.Errors();
         _windowScale = std::stof(line.substr(line.find('=') + 1)) / Screen::Size().y;
     }
 
@@ -126,6 +138,7 @@ TEST_F(RealWindowTest, AMatchPlayedByMouseIsReopenedAfterTheWindowWasClosed) {
     next.WriteLine("advance 5\ntree");
     next.ReadLine();
     const std::string screen = next.ReadLine();
+    EXPECT_EQ(next.Wait(), 0) << next.Errors();
     EXPECT_THAT(screen, testing::HasSubstr(R"("scene":"GameVessra")"));
     for (const int id : Untagged(round.handPlayer)) {
         EXPECT_THAT(screen, testing::HasSubstr(fmt::format(R"("tile_{}")", id)));
