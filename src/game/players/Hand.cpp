@@ -149,12 +149,8 @@ void HandPlayer::RefreshButtonsPositions() {
     if (Buttons().size() > MostTilesWithoutScrolling) {
         _scroller->Enable();
     } else {
-        // The row resizes its tiles while it moves, so they get their full size back once it is still.
-        Tweens::MoveAnchored(GetAnchorButtons(), {}, RowReturnSeconds).Then([this] {
-            if (Buttons().size() <= MostTilesWithoutScrolling) {
-                _scroller->Disable();
-            }
-        });
+        Tweens::MoveAnchored(GetAnchorButtons(), {}, RowReturnSeconds);
+        _scroller->Disable();
     }
     // A player draws until a tile fits, so the one drawn last is the one to be played.
     if (std::exchange(_hasNewTile, false)) {

@@ -204,6 +204,22 @@ TEST_F(TileInputTest, AHandBackAtNineTilesComesToRestAtFullSize) {
     expectFullSize("once a drag has sprung back");
 }
 
+TEST_F(TileInputTest, AHandPlayedDownToNineWhileItGlidesComesToRestAtFullSize) {
+    std::vector<Pips> hand(TileSet.begin(), TileSet.begin() + 9);
+    hand.push_back(FitsLeft);
+    BeginTurn(hand);
+    const Vec2 grip = InHand(hand[5]);
+    User.Drag(grip, grip - Vec2(600, 0), 3);
+    ASSERT_LT(ButtonOf(hand.front()).Object().Size().x, TileButtonSize.x) << "the row has scrolled";
+
+    PlayAt(FitsLeft, Opening);
+    hand.pop_back();
+    Advance(2);
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        EXPECT_FLOAT_EQ(ButtonOf(hand[i]).Object().Size().x, TileButtonSize.x) << "tile " << i;
+    }
+}
+
 TEST_F(TileInputTest, TheBoneyardGivesItsFirstTileUntilOneFits) {
     BeginTurn({Misfit}, {{0, 0}, FitsLeft, FitsRight});
     const auto lastButton = [] { return Ui::Find("ButtonGraveyard").Bounds.Center(); };
