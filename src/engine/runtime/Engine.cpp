@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/rendering/PictureCache.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -185,6 +186,7 @@ void Engine::Close() {
     Wait::TestConditions();
     MainThread::RunPostedWork();
     Preferences::Flush();
+    PictureCache::DropUnused();
 }
 
 void Engine::AddSettleHook(Action waitUntilIdle) {

@@ -1,13 +1,22 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "engine/async/ThreadPool.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/rendering/PictureCache.h"
 #include "engine/graphics/rendering/PictureFiles.h"
+#include "engine/graphics/rendering/Renderer.h"
+#include "engine/graphics/rendering/SoftwarePainter.h"
 #include "engine/platform/Files.h"
+#include "engine/runtime/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
 namespace zezavedi::test {
@@ -45,7 +54,19 @@ protected:
     }
 
     std::uint64_t Fingerprint() const { return PictureCache::FingerprintOf(_drawing); }
-    std::filesystem::path CacheFile() const { return Folder.Path() / "cache/pictures/backdrop.pixels"; }
+    std::filesystem::path Pictures() const { return Folder.Path() / "cache/pictures"; }
+
+    /// The names of the cache's files.
+    std::set<std::string> CacheFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Pictures())) {
+            names.insert(entry.path().lexically_relative(Pictures()).string());
+        }
+        return names;
+    }
+    std::filesystem::path CacheFile(glm::ivec2 size = Size) const {
+        return Folder.Path() / fmt::format("cache/pictures/backdrop.{}x{}.pixels", size.x, size.y);
+    }
 
 private:
     std::string _drawing;
@@ -56,6 +77,7 @@ TEST_F(PictureCacheTest, ALaterLaunchTakesTheBackdropFromTheCacheAtTheSizeItWasK
     ASSERT_TRUE(std::filesystem::exists(CacheFile()));
     EXPECT_EQ(PictureCache::Find("backdrop", Fingerprint(), Size)->Texels, drawn.Texels);
 
+    Relaunch();
     Bitmap red = Bitmap::Blank(Size.x, Size.y);
     std::ranges::fill(red.Texels, Texel{255, 0, 0, 255});
     PictureCache::Keep("backdrop", Fingerprint(), red);
@@ -69,9 +91,8 @@ TEST_F(PictureCacheTest, ADrawingOfManyPixelsIsKeptHoweverFewItsRows) {
     const std::pair<glm::ivec2, bool> cases[] = {
         {{480, 214}, true}, {{120, 400}, true}, {{2000, 40}, true}, {{96, 96}, false}, {{4000, 8}, false}};
     for (const auto& [size, isKept] : cases) {
-        std::filesystem::remove(CacheFile());
         const Bitmap drawn = Draw(size);
-        EXPECT_EQ(std::filesystem::exists(CacheFile()), isKept) << size.x << " by " << size.y;
+        EXPECT_EQ(std::filesystem::exists(CacheFile(size)), isKept) << size.x << " by " << size.y;
         EXPECT_EQ(drawn.Width, size.x);
         EXPECT_EQ(drawn.Height, size.y);
     }
@@ -104,6 +125,69 @@ TEST_F(PictureCacheTest, ADamagedFileIsNeverShownAndIsReplaced) {
         EXPECT_EQ(Draw().Texels, drawn.Texels) << name;
         EXPECT_EQ(Files::Read(CacheFile()), whole) << name;
     }
+}
+
+TEST_F(PictureCacheTest, WhatALaunchDidNotDrawIsDroppedWhenItCloses) {
+    Draw();
+    Draw(Size + 1);
+    // Left by an earlier version, which kept one size of each drawing, and by a write that stopped.
+    Files::WriteDurably(Pictures() / "backdrop.pixels", Files::Read(CacheFile(Size + 1)).value());
+    Files::WriteDurably(Pictures() / "backdrop.120x400.pixels.tmp", "");
+    Draw(Size + 1);
+    EXPECT_EQ(CacheFiles(), std::set<std::string>{"backdrop.121x401.pixels"});
+
+    // Such as a launch that closes before its first picture.
+    Relaunch();
+    Relaunch();
+    EXPECT_EQ(CacheFiles(), std::set<std::string>{"backdrop.121x401.pixels"});
+}
+
+TEST_F(PictureCacheTest, OneLaunchKeepsNoMoreThanTheBoundsAllow) {
+    const int wide = 1 << 12;
+    const int tall = int(PictureCache::MostBytes / sizeof(Texel) / wide) - 1;
+    std::vector<glm::ivec2> many;
+    for (int width = 1; width <= int(PictureCache::MostPictures) + 1; ++width) {
+        many.push_back({width, 1});
+    }
+    const std::pair<std::vector<glm::ivec2>, std::size_t> cases[] = {
+        {many, PictureCache::MostPictures},
+        {{{wide, tall}, {wide, 2}, {1, 1}}, 2},
+    };
+    for (const auto& [sizes, kept] : cases) {
+        Relaunch();
+        for (const glm::ivec2 size : sizes) {
+            PictureCache::Keep("backdrop", Fingerprint(), Bitmap::Blank(size.x, size.y));
+        }
+        ThreadPool::WaitUntilIdle();
+        Relaunch();
+        const std::set<std::string> files = CacheFiles();
+        EXPECT_EQ(files.size(), kept) << sizes.size() << " pictures";
+        EXPECT_TRUE(files.contains(fmt::format("backdrop.{}x{}.pixels", sizes[0].x, sizes[0].y)));
+    }
+}
+
+TEST_F(PictureCacheTest, ADrawingIsKeptAtTheSizeItRestsAtAndNotAtThoseItGrowsThrough) {
+    Settings.Screen = {.Width = Size.x, .Height = Size.y};
+    Relaunch();
+    SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+    backdrop.Stretch();
+    backdrop.Add<Image>(Sprite("backdrop"));
+    // From nothing, as a logo that grows into view.
+    backdrop.SetLocalScale(0);
+    Tweens::Scale(backdrop, 1, 1);
+
+    SoftwarePainter painter;
+    Renderer renderer(painter);
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        if (Screen::TakeInvalidation() || renderer.NeedsAnotherFrame()) {
+            renderer.DrawFrame(Size * 2);
+        }
+    }
+    ThreadPool::WaitUntilIdle();
+    EXPECT_EQ(CacheFiles(),
+              std::set<std::string>{fmt::format("backdrop.{}x{}.pixels", Size.x * 2, Size.y * 2)});
 }
 
 }  // namespace

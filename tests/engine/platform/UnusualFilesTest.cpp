@@ -155,7 +155,8 @@ protected:
         fs::create_directories(CacheFile.parent_path());
     }
 
-    const fs::path CacheFile = Folder.Path() / "cache/pictures/backdrop.pixels";
+    const fs::path CacheFile =
+        Folder.Path() / fmt::format("cache/pictures/backdrop.{}x{}.pixels", Size.x, Size.y);
     const fs::path PreferencesFile = Settings.PreferencesFile;
     const fs::path Elsewhere = Folder.Path() / "elsewhere/file";
     Bitmap Picture;

@@ -128,19 +128,20 @@ void Brush::DrawSprite(const MaskedSprite& sprite, const Rect& area) {
     if (area.IsEmpty() || !Grown(area, 1.0F / _pixelsPerUnit).Overlaps(_window)) {
         return;
     }
+    const bool changing = _settings.IsScaling || _settings.IsResizing;
+    const PictureFiles::Seen seen = changing ? PictureFiles::Seen::InPassing : PictureFiles::Seen::Lasting;
     // Enlarged pixels would blur into a frame, so pictures made of them get none.
     if (Larger(pixels) > SmallSpritePixels || !PictureFiles::IsDrawing(sprite.Picture)) {
         const Rect box = Snapped(area);
-        const bool changing = _settings.IsScaling || _settings.IsResizing;
         const Vec2 size = changing ? RoundedUp(pixels, ScalingSizesPerDoubling) : box.Size() * _pixelsPerUnit;
-        Stretch(_stamps.OfSprite(sprite, BitmapSize(size), false), box, Paint());
+        Stretch(_stamps.OfSprite(sprite, BitmapSize(size), false, seen), box, Paint());
         return;
     }
     const Vec2 native = sprite.Picture.NativeSize();
     const Vec2 scale(Larger(pixels / native) * SmallSpriteOversampling);
     const Vec2 size =
         glm::min(native * RoundedUp(scale, SmallSpriteSizesPerDoubling), Vec2(2 * SmallSpritePixels));
-    const Stamp& stamp = _stamps.OfSprite(sprite, BitmapSize(size), true);
+    const Stamp& stamp = _stamps.OfSprite(sprite, BitmapSize(size), true, seen);
     Stretch(stamp, Grown(area, area.Size() / (stamp.Size - 2.0F)), Paint());
 }
 
@@ -153,7 +154,9 @@ void Brush::DrawSlicedSprite(const MaskedSprite& sprite, const Rect& area, const
     }
     // The edges are drawn as large as in the native size, so the bitmap does not depend on the area.
     const Vec2 pixels = native * unitsPerPixel * RasterScale();
-    const Stamp& stamp = _stamps.OfSprite(sprite, BitmapSize(pixels), false);
+    const Stamp& stamp =
+        _stamps.OfSprite(sprite, BitmapSize(pixels), false,
+                         _settings.IsScaling ? PictureFiles::Seen::InPassing : PictureFiles::Seen::Lasting);
     const Vec2 sourcePerPixel = stamp.Size / native;
 
     const Rect box = Snapped(area);

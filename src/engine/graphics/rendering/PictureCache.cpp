@@ -4,8 +4,14 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <set>
 #include <span>
 #include <system_error>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/async/ThreadPool.h"
 #include "engine/base/PerLaunch.h"
@@ -33,14 +39,54 @@ struct Header {
     bool operator==(const Header&) const = default;
 };
 
-std::filesystem::path FileOf(const std::string& path) {
+/// Of the names in the folder that one close looks at: a folder filled by another program is cleared over
+/// several launches rather than holding up one.
+constexpr std::size_t MostNamesLookedAt = 512;
+constexpr std::string_view TemporaryEnding = ".tmp";
+
+std::filesystem::path FolderOfPictures() {
     const std::filesystem::path& folder = Application::Info().CacheFolder;
-    return folder.empty() ? folder : folder / "pictures" / (path + ".pixels");
+    return folder.empty() ? folder : folder / "pictures";
 }
 
-/// For tests: runs between measuring a file and reading it.
-struct ReadHook {
+/// Each size of a drawing has a file of its own, so that all those a launch draws are found by the next.
+std::filesystem::path NameOf(const std::string& path, glm::ivec2 size) {
+    return fmt::format("{}.{}x{}.pixels", path, size.x, size.y);
+}
+
+/// The files that this launch has found or kept, by their names in the folder.
+struct Launch {
+    std::mutex Mutex;
+    std::map<std::filesystem::path, std::size_t> Used;
+    std::size_t UsedBytes = 0;
+    /// Those being written on the pool, whose temporaries are theirs.
+    std::set<std::filesystem::path> Writing;
     std::function<void(const std::filesystem::path&)> BeforeReading;
+
+    /// False for a name this launch has used already, or one that the bounds leave no room for.
+    bool Use(const std::filesystem::path& name, std::size_t bytes) {
+        const std::scoped_lock lock(Mutex);
+        if (Used.contains(name) || Used.size() >= MostPictures || UsedBytes + bytes > MostBytes) {
+            return false;
+        }
+        Used.emplace(name, bytes);
+        UsedBytes += bytes;
+        return true;
+    }
+
+    bool HasUsedNone() {
+        const std::scoped_lock lock(Mutex);
+        return Used.empty();
+    }
+
+    bool IsWanted(const std::filesystem::path& name) {
+        const std::string text = name.string();
+        const std::scoped_lock lock(Mutex);
+        if (text.ends_with(TemporaryEnding)) {
+            return Writing.contains(text.substr(0, text.size() - TemporaryEnding.size()));
+        }
+        return Used.contains(name);
+    }
 };
 
 /// Four sums side by side, which the processor works out at once: a check of every pixel costs less than
@@ -78,16 +124,21 @@ std::uint64_t FingerprintOf(std::string_view drawing) {
 // Another program may rewrite the file in place while it is read, so it is read rather than mapped: a mapped
 // file that shrinks ends the game, and a file that ends early here is only damaged.
 std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::ivec2 size) {
-    const std::filesystem::path file = FileOf(path);
-    if (file.empty() || size.x <= 0 || size.y <= 0) {
+    const std::filesystem::path folder = FolderOfPictures();
+    if (folder.empty() || size.x <= 0 || size.y <= 0) {
         return std::nullopt;
     }
+    const std::filesystem::path name = NameOf(path, size);
+    const std::filesystem::path file = folder / name;
+    // The size is checked before anything is read, so no file makes the read larger than the picture.
     const Files::ReadableFile in = Files::OpenToRead(file);
     const std::size_t texels = std::size_t(size.x) * std::size_t(size.y);
-    if (!in.IsOpen() || in.Size != sizeof(Header) + texels * sizeof(Texel)) {
+    const std::size_t bytes = sizeof(Header) + texels * sizeof(Texel);
+    if (!in.IsOpen() || in.Size != bytes) {
         return std::nullopt;
     }
-    if (const auto& hook = PerLaunch<ReadHook>().BeforeReading) {
+    Launch& launch = PerLaunch<Launch>();
+    if (const auto& hook = launch.BeforeReading) {
         hook(file);
     }
     Header header;
@@ -106,16 +157,23 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
         ChecksumOf(bitmap) != header.Pixels) {
         return std::nullopt;
     }
+    launch.Use(name, bytes);
     return bitmap;
 }
 
 void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) {
-    const std::filesystem::path file = FileOf(path);
-    if (file.empty() || bitmap.IsEmpty()) {
+    const std::filesystem::path folder = FolderOfPictures();
+    Launch& launch = PerLaunch<Launch>();
+    const std::filesystem::path name = NameOf(path, {bitmap.Width, bitmap.Height});
+    if (folder.empty() || bitmap.IsEmpty() || !launch.Use(name, sizeof(Header) + bitmap.ByteCount())) {
         return;
     }
+    {
+        const std::scoped_lock lock(launch.Mutex);
+        launch.Writing.insert(name);
+    }
     // The caller is usually a frame that waits for the picture: it only copies it.
-    ThreadPool::Post([file, drawing, bitmap] {
+    ThreadPool::Post([&launch, file = folder / name, name, drawing, bitmap] {
         const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
                             .Height = static_cast<std::uint32_t>(bitmap.Height),
                             .Drawing = drawing,
@@ -132,11 +190,41 @@ void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) 
         } catch (const std::system_error&) {
             // Without the file the next launch only rasterises the picture again.
         }
+        const std::scoped_lock lock(launch.Mutex);
+        launch.Writing.erase(name);
     });
 }
 
+void DropUnused() {
+    const std::filesystem::path folder = FolderOfPictures();
+    Launch& launch = PerLaunch<Launch>();
+    if (folder.empty() || launch.HasUsedNone()) {
+        return;
+    }
+    // Removing names while the folder is walked could hide others from the walk.
+    std::vector<std::filesystem::path> unused;
+    std::error_code error;
+    std::size_t looked = 0;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator() && looked < MostNamesLookedAt;
+         entry.increment(error), ++looked) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() == std::filesystem::file_type::directory) {
+            continue;
+        }
+        if (const std::filesystem::path name = entry->path().lexically_relative(folder);
+            !launch.IsWanted(name)) {
+            unused.push_back(entry->path());
+        }
+    }
+    for (const std::filesystem::path& file : unused) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+}
+
 void BeforeReading(std::function<void(const std::filesystem::path&)> hook) {
-    PerLaunch<ReadHook>().BeforeReading = std::move(hook);
+    PerLaunch<Launch>().BeforeReading = std::move(hook);
 }
 
 }  // namespace zezavedi::PictureCache

@@ -1,8 +1,10 @@
 // Large drawings, kept rasterised in the cache folder, so that a later launch shows its backdrop at once.
-// A file is used only when it is whole and was made from the same drawing at the same size. Safe from any
-// thread.
+// Each size of a drawing that a launch draws is kept, up to `MostPictures` and `MostBytes` in all, and until
+// a launch that closes without drawing it, which drops it. A file is used only when it is whole and was made
+// from the same drawing at the same size. Safe from any thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,14 +17,24 @@
 
 namespace zezavedi::PictureCache {
 
+/// Kept in all, at most, headers included. The pictures that a launch draws first, such as its backdrops,
+/// fit well within.
+inline constexpr std::size_t MostPictures = 24;
+inline constexpr std::size_t MostBytes = std::size_t{32} << 20U;
+
 /// Tells the text of one drawing from that of another.
 std::uint64_t FingerprintOf(std::string_view drawing);
 
 /// Nothing unless the cache holds the picture of that path, rasterised from that drawing at that size.
 std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::ivec2 size);
-/// Writes it from the thread pool, in place of whatever the cache held for that path. Without a cache
-/// folder, nothing is kept.
+/// Writes it from the thread pool, in place of whatever the cache held for that path at that size. Without
+/// a cache folder, once this launch has found or kept it, or past the bounds, nothing is written: the first
+/// pictures of a launch are the ones kept.
 void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap);
+
+/// For the engine, when a launch closes: removes whatever this launch has neither found nor kept, such as a
+/// size no longer drawn. A launch that has drawn nothing large leaves the cache as it was.
+void DropUnused();
 
 /// For tests, until the engine ends: runs on the thread of `Find` once it has measured a file and before it
 /// reads it, which is where another program could cut the file short.

@@ -90,10 +90,10 @@ int BandsOf(glm::ivec2 size) {
 }
 
 /// A drawing that is large enough to be rasterised in bands, such as a backdrop or a logo, is one that the
-/// next launch finds in the cache.
-Bitmap RasterizeDrawing(const std::string& path, const PictureFile& file, glm::ivec2 size) {
+/// next launch finds in the cache, once it has been shown at a size that lasts.
+Bitmap RasterizeDrawing(const std::string& path, const PictureFile& file, glm::ivec2 size, Seen seen) {
     const int bands = BandsOf(size);
-    if (bands == 1) {
+    if (bands == 1 || seen == Seen::InPassing) {
         return RasterizeInBands(*file.Svg, size, bands);
     }
     if (auto cached = PictureCache::Find(path, file.SvgFingerprint, size)) {
@@ -124,11 +124,11 @@ bool IsDrawing(const Sprite& sprite) {
     return !sprite.SourceTexture() && FileOf(sprite).Svg.has_value();
 }
 
-Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size) {
-    return Rasterizing(sprite, size)();
+Bitmap Rasterize(const Sprite& sprite, glm::ivec2 size, Seen seen) {
+    return Rasterizing(sprite, size, seen)();
 }
 
-std::function<Bitmap()> Rasterizing(const Sprite& sprite, glm::ivec2 size) {
+std::function<Bitmap()> Rasterizing(const Sprite& sprite, glm::ivec2 size, Seen seen) {
     if (sprite.SourceTexture()) {
         return [texture = sprite.SourceTexture(), size] {
             return Bitmap::From(*texture).ShrunkTo(size.x, size.y);
@@ -137,7 +137,7 @@ std::function<Bitmap()> Rasterizing(const Sprite& sprite, glm::ivec2 size) {
     // The library's entries stay where they are while others are added.
     const PictureFile& file = FileOf(sprite);
     if (file.Svg) {
-        return [path = sprite.Path(), &file, size] { return RasterizeDrawing(path, file, size); };
+        return [path = sprite.Path(), &file, size, seen] { return RasterizeDrawing(path, file, size, seen); };
     }
     return [&png = file.Png, size] {
         const auto decoded = PictureCodecs::DecodePng(png);

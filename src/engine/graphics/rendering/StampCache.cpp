@@ -24,7 +24,8 @@ int InSteps(float pixels) {
 
 }  // namespace
 
-const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, bool framed) {
+const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, bool framed,
+                                  PictureFiles::Seen seen) {
     const auto level = static_cast<int>(std::ceil(std::clamp(sprite.Cutoff, 0.0F, 1.0F) * CutoffLevels));
     Key key{Kind::Sprite,
             {size.x, size.y, framed ? 1 : 0, level},
@@ -37,11 +38,12 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
             while (_gatheredInOrder.size() - _gatheredDone >= MostGatheredAtOnce) {
                 _gatheredInOrder[_gatheredDone++]->Pixels.wait();
             }
-            auto pixels = std::async(std::launch::async,
-                                     [rasterize = PictureFiles::Rasterizing(sprite.Picture, size), framed] {
-                                         Bitmap bitmap = rasterize();
-                                         return framed ? bitmap.Framed() : std::move(bitmap);
-                                     });
+            auto pixels =
+                std::async(std::launch::async,
+                           [rasterize = PictureFiles::Rasterizing(sprite.Picture, size, seen), framed] {
+                               Bitmap bitmap = rasterize();
+                               return framed ? bitmap.Framed() : std::move(bitmap);
+                           });
             const Vec2 placeholderSize = Vec2(size) + (framed ? 2.0F : 0.0F);
             gathered =
                 _gathered.emplace(std::move(key), Gathered{std::move(pixels), {.Size = placeholderSize}})
@@ -51,7 +53,8 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
         return gathered->second.Placeholder;
     }
     const auto make = [&] {
-        Bitmap bitmap = level > 0 ? Masked(sprite, size) : PictureFiles::Rasterize(sprite.Picture, size);
+        Bitmap bitmap =
+            level > 0 ? Masked(sprite, size, seen) : PictureFiles::Rasterize(sprite.Picture, size, seen);
         return Prepared(framed ? bitmap.Framed() : std::move(bitmap));
     };
     return Find(std::move(key), make).Ready;
@@ -133,19 +136,19 @@ StampCache::Entry StampCache::Prepared(Bitmap bitmap, const Rect& box) {
     return entry;
 }
 
-const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size) {
+const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen) {
     const auto make = [&] {
-        Entry entry{.Pixels = PictureFiles::Rasterize(sprite, size)};
+        Entry entry{.Pixels = PictureFiles::Rasterize(sprite, size, seen)};
         entry.ByteCount = entry.Pixels.ByteCount() + EntryOverheadBytes;
         return entry;
     };
     return Find({Kind::SpritePixels, {size.x, size.y}, sprite.Path(), {sprite.SourceTexture()}}, make).Pixels;
 }
 
-Bitmap StampCache::Masked(const MaskedSprite& sprite, glm::ivec2 size) {
-    const Bitmap& picture = PixelsOf(sprite.Picture, size);
+Bitmap StampCache::Masked(const MaskedSprite& sprite, glm::ivec2 size, PictureFiles::Seen seen) {
+    const Bitmap& picture = PixelsOf(sprite.Picture, size, seen);
     if (sprite.Mask) {
-        return picture.CutOff(PixelsOf(sprite.Mask, size), sprite.Cutoff);
+        return picture.CutOff(PixelsOf(sprite.Mask, size, seen), sprite.Cutoff);
     }
     return picture.CutOff(picture.Silhouette(), sprite.Cutoff);
 }

@@ -14,6 +14,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/rendering/Painter.h"
+#include "engine/graphics/rendering/PictureFiles.h"
 #include "engine/graphics/rendering/RoundedCorner.h"
 #include "engine/text/Typeface.h"
 
@@ -42,7 +43,8 @@ public:
     explicit StampCache(IPainter& painter) : _painter(painter) {}
 
     /// `framed` adds a transparent pixel all round.
-    const Stamp& OfSprite(const MaskedSprite& sprite, glm::ivec2 size, bool framed);
+    const Stamp& OfSprite(const MaskedSprite& sprite, glm::ivec2 size, bool framed,
+                          PictureFiles::Seen seen = PictureFiles::Seen::Lasting);
     const Stamp& OfGlyph(char32_t code, Typeface face, float pixelSize);
     const Stamp& OfCorner(const RoundedCorner& corner);
 
@@ -83,8 +85,8 @@ private:
 
     const Entry& Find(Key key, const std::function<Entry()>& make);
     Entry Prepared(Bitmap bitmap, const Rect& box = {});
-    const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size);
-    Bitmap Masked(const MaskedSprite& sprite, glm::ivec2 size);
+    const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen);
+    Bitmap Masked(const MaskedSprite& sprite, glm::ivec2 size, PictureFiles::Seen seen);
 
     IPainter& _painter;
     std::map<Key, Entry> _entries;
