@@ -356,6 +356,23 @@ TEST_F(DrawingTest, ScalingReusesBitmapsAndEndsAsSharpAsAFreshFrame) {
     EXPECT_EQ(std::memcmp(painter.Surface().Texels.data(), fresh.Bytes().data(), fresh.Bytes().size()), 0);
 }
 
+TEST_F(DrawingTest, AGraphicMadeWhereADestroyedOneWasIsDrawnAtItsOwnSize) {
+    SoftwarePainter painter;
+    Renderer renderer(painter);
+    const Graphic* gone = &Show<Image>(Sprite("flag"));
+    renderer.DrawFrame({100, 100});
+    Root->DestroyChildren();
+    RunFrames();
+    SceneObject& object = Root->AddChild("Graphic");
+    object.SetSize({50, 20});
+    const Graphic* made = &object.Add<Image>(Sprite("flag"));
+    if (made != gone) {
+        GTEST_SKIP() << "The memory of the destroyed graphic went elsewhere";
+    }
+    renderer.DrawFrame({100, 100});
+    EXPECT_FALSE(renderer.NeedsAnotherFrame());
+}
+
 TEST_F(DrawingTest, OnlyWhatChangesIsPaintedAgainAndNothingIsLeftBehind) {
     constexpr int Pixels = 300;
     Show<Image>(Sprite("flag"));

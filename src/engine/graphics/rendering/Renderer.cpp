@@ -64,11 +64,14 @@ void Renderer::DrawFrame(glm::ivec2 surfaceSize) {
     // frame is walked through once without painting. That is worth it where graphics have come, as on a
     // screen's first frame, which lacks them all. The walk reports nothing: the painting reports it again.
     const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder();
-    std::unordered_set<const Graphic*> seen;
+    std::unordered_map<const Graphic*, Lifeline> seen;
     for (const PlacedGraphic& placed : graphics) {
-        seen.insert(placed.Source);
+        seen.emplace(placed.Source, placed.Source->Life());
     }
-    const auto isNew = [this](const Graphic* graphic) { return !_lastSeen.contains(graphic); };
+    const auto isNew = [this](const auto& graphic) {
+        const auto last = _lastSeen.find(graphic.first);
+        return last == _lastSeen.end() || last->second != graphic.second;
+    };
     const bool hasNewGraphics = std::ranges::count_if(seen, isNew) >= NewGraphicsToGather;
     _lastSeen = std::move(seen);
     if (hasNewGraphics) {
@@ -125,9 +128,11 @@ void Renderer::Draw(const ImmediateBox& box, const glm::mat3& screenToPixels, co
 }
 
 void Renderer::NoteChanges(const Graphic& graphic, BrushSettings& settings) {
-    const Extent now{std::abs(glm::determinant(settings.LocalToPixels)), graphic.LocalBounds().Size()};
+    const Extent now{graphic.Life(), std::abs(glm::determinant(settings.LocalToPixels)),
+                     graphic.LocalBounds().Size()};
     _extents[&graphic] = now;
-    if (const auto last = _lastExtents.find(&graphic); last != _lastExtents.end()) {
+    if (const auto last = _lastExtents.find(&graphic);
+        last != _lastExtents.end() && last->second.Life == now.Life) {
         settings.IsScaling =
             std::abs(now.AreaScale - last->second.AreaScale) > now.AreaScale * ScaleTolerance;
         settings.IsResizing =

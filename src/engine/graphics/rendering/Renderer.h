@@ -2,8 +2,8 @@
 #pragma once
 
 #include <unordered_map>
-#include <unordered_set>
 
+#include "engine/base/Owner.h"
 #include "engine/graphics/rendering/StampCache.h"
 
 namespace zezavedi {
@@ -31,6 +31,8 @@ public:
 
 private:
     struct Extent {
+        /// A graphic made where a destroyed one was is another, and has no extent yet.
+        Lifeline Life;
         float AreaScale = 0;
         Vec2 Size{};
     };
@@ -44,8 +46,9 @@ private:
     /// The addresses only tell graphics apart, and are never followed.
     std::unordered_map<const Graphic*, Extent> _extents;
     std::unordered_map<const Graphic*, Extent> _lastExtents;
-    /// Every graphic of the last frame, drawn or not.
-    std::unordered_set<const Graphic*> _lastSeen;
+    /// Every graphic of the last frame, drawn or not, and its life, which tells it from one made in its
+    /// place.
+    std::unordered_map<const Graphic*, Lifeline> _lastSeen;
     bool _needsAnotherFrame = false;
 };
 
