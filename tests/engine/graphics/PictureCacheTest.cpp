@@ -173,13 +173,15 @@ TEST_F(PictureCacheTest, ADrawingIsKeptAtTheSizeItRestsAtAndNotAtThoseItGrowsThr
     SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
     backdrop.Stretch();
     backdrop.Add<Image>(Sprite("backdrop"));
-    // From nothing, as a logo that grows into view.
+    // From nothing, as a logo that grows into view, and seen first when it has grown a while, as a launch's
+    // first frames are slow.
     backdrop.SetLocalScale(0);
     Tweens::Scale(backdrop, 1, 1);
-
     SoftwarePainter painter;
     Renderer renderer(painter);
-    for (int frame = 0; frame < 90; ++frame) {
+    renderer.DrawFrame(Size * 2);
+    Advance(0.6);
+    for (int frame = 0; frame < 40; ++frame) {
         RunFrames();
         if (Screen::TakeInvalidation() || renderer.NeedsAnotherFrame()) {
             renderer.DrawFrame(Size * 2);

@@ -107,11 +107,12 @@ void Renderer::Draw(const PlacedGraphic& placed, const glm::mat3& screenToPixels
                            .ClipPixels = InWholePixels(Affine::BoundsOf(screenToPixels, placed.Clip)),
                            .Ink = graphic.GetColor(),
                            .Tint = graphic.StateTint() * Color::White().WithAlpha(placed.GroupAlpha)};
+    // Noted even at no size, so that one growing from nothing is known to grow in the frame it first shows.
+    NoteChanges(graphic, settings);
     if (settings.Ink.A <= 0 || settings.Tint.A <= 0 || settings.ClipPixels.IsEmpty() ||
         !Affine::IsInvertible(settings.LocalToPixels)) {
         return;
     }
-    NoteChanges(graphic, settings);
     painter.SetClip(settings.ClipPixels);
     Brush brush(painter, _stamps, settings);
     graphic.Draw(brush);
