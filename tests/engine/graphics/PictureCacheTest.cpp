@@ -130,7 +130,7 @@ TEST_F(PictureCacheTest, ADamagedFileIsNeverShownAndIsReplaced) {
 TEST_F(PictureCacheTest, WhatALaunchDidNotDrawIsDroppedWhenItCloses) {
     Draw();
     Draw(Size + 1);
-    // Left by an earlier version, which kept one size of each drawing, and by a write that stopped.
+    // A file named as the cache named them when it kept one size of each drawing, and a write that stopped.
     Files::WriteDurably(Pictures() / "backdrop.pixels", Files::Read(CacheFile(Size + 1)).value());
     Files::WriteDurably(Pictures() / "backdrop.120x400.pixels.tmp", "");
     Draw(Size + 1);
