@@ -10,6 +10,9 @@
 namespace zezavedi::device {
 namespace {
 
+/// What a stand-in remembers: a few settings, or the notifications that are due, in some KiB.
+constexpr std::size_t LargestMemoryBytes = 1 << 20;
+
 struct RunningPhone {
     std::unique_ptr<Phone> Instance;
 };
@@ -123,7 +126,7 @@ void Phone::Remember(std::string_view name, const sdk::JavaMap& members) const {
 Section Phone::Recall(std::string_view name) const {
     const std::filesystem::path file = Folder() / fmt::format("{}.json", name);
     try {
-        return Section::Parse(Files::Read(file).value_or("{}"), file.string());
+        return Section::Parse(Files::Read(file, LargestMemoryBytes).value_or("{}"), file.string());
     } catch (const MalformedSection& error) {
         Log::Warning(error.what());
         return {};

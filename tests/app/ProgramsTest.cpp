@@ -143,7 +143,8 @@ TEST_F(Programs, ASecondCopyIsRefusedUntilTheFirstHasEndedInAnyWay) {
         EXPECT_EQ(first.Wait(), signal == SIGKILL ? KilledStatus : 0) << first.Errors();
     }
     // The watchdog's report of the quit signal is journaled before the game ends.
-    EXPECT_THAT(Files::Read(Data / "device/journal.jsonl").value_or(""), HasSubstr(R"("call":"logQuit")"));
+    EXPECT_THAT(Files::Read(Data / "device/journal.jsonl", LargestTestFileBytes).value_or(""),
+                HasSubstr(R"("call":"logQuit")"));
 }
 
 TEST_F(Programs, ABrokenDictionaryIsOnlyLogged) {
@@ -164,7 +165,8 @@ TEST_F(Programs, TheSameSeedAndCommandsLeaveTheSameData) {
         EXPECT_THAT(Ask(driver, "advance 10"), HasSubstr(R"("ok":true)"));
         const std::string screen = Ask(driver, "tree");
         EXPECT_EQ(driver.Wait(), 0);
-        return std::tuple(screen, Files::Read(Data / "prefs.json"), Files::Read(Data / "device/id").value());
+        return std::tuple(screen, Files::Read(Data / "prefs.json", LargestTestFileBytes),
+                          Files::Read(Data / "device/id", LargestTestFileBytes).value());
     };
     EXPECT_EQ(play(), play());
 }

@@ -7,7 +7,7 @@ namespace zezavedi::test {
 namespace {
 
 nlohmann::json Shipped(const std::filesystem::path& name) {
-    return nlohmann::json::parse(Files::Read(SourceFolder() / "assets" / name).value());
+    return nlohmann::json::parse(Files::Read(SourceFolder() / "assets" / name, LargestTestFileBytes).value());
 }
 
 std::string FileOf(std::string_view configuration) {

@@ -106,7 +106,8 @@ Preferences::Value Harmed(Number number, Harm harm, Random& random) {
 void Inflict(const Damage& damage, Preferences::Values values, const fs::path& folder, Random& random) {
     if (damage.IsFile) {
         const fs::path file = folder / damage.Name;
-        Files::WriteDurably(file, Harmed(Files::Read(file).value(), damage.Kind, random));
+        Files::WriteDurably(file,
+                            Harmed(Files::Read(file, LargestTestFileBytes).value(), damage.Kind, random));
         return;
     }
     Preferences::Value& value = values.at(damage.Name);

@@ -149,7 +149,8 @@ void AwaitDisk(const std::filesystem::path& folder, GameModes mode) {
     const std::string object = Preferences::ToJson({{key, Preferences::GetString(key)}});
     const std::string member = object.substr(1, object.size() - 2);
     while (Preferences::HasKey(key) &&
-           Files::Read(folder / "prefs.json").value_or("").find(member) == std::string::npos) {
+           Files::Read(folder / "prefs.json", LargestTestFileBytes).value_or("").find(member) ==
+               std::string::npos) {
         std::this_thread::sleep_for(1ms);
     }
 }

@@ -1,9 +1,13 @@
 // Where the tests find the checkout and the programs that were built from it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 namespace zezavedi::test {
+
+/// The most that a test reads back of what it or the game has written.
+inline constexpr std::size_t LargestTestFileBytes = 64 << 20;
 
 std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();

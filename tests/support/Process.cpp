@@ -124,7 +124,7 @@ std::string Process::ReadLine() {
 }
 
 std::string Process::Errors() const {
-    return Files::Read(_folder.Path() / ErrorFile).value_or("");
+    return Files::Read(_folder.Path() / ErrorFile, LargestTestFileBytes).value_or("");
 }
 
 void Process::Signal(int signal) const {

@@ -15,6 +15,8 @@ namespace {
 
 using Aggregator = LightweightInterstitialBasedPaidEventsAggregator;
 
+/// The older file keeps a record of each paid ad since the last event; the newer, two counters.
+constexpr std::size_t LargestFileBytes = 1 << 20;
 constexpr const char* FirebaseEventName = "qv_inter25_last24hr";
 constexpr const char* FacebookEventName = "fb_mobile_level_achieved";
 
@@ -25,7 +27,7 @@ bool Exists(const std::filesystem::path& file) {
 
 /// A file that cannot be read fails as one that ends too early.
 std::string BytesOf(const std::filesystem::path& file) {
-    return Files::Read(file).value_or("");
+    return Files::Read(file, LargestFileBytes).value_or("");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view VersionKey = "AdsStatsVersion";
 constexpr int AdsStatsVersion = 3;
+/// An older list of the impressions of each ad format.
+constexpr std::size_t LargestFileBytes = 4 << 20;
 
 /// Where older builds kept one counter. The file is the oldest form.
 struct OlderSource {
@@ -32,7 +34,7 @@ struct DictionaryOfQVAdTypeInt : SerialDic<QVAdType, int> {};
 ZZ_RECORD(DictionaryOfQVAdTypeInt, (), (keys, values));
 
 OlderCounts TakeFile(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
+    const std::optional<std::string> text = Files::Read(file, LargestFileBytes);
     if (!text) {
         throw std::runtime_error("Cannot read " + file.string());
     }

@@ -14,6 +14,9 @@
 namespace zezavedi::analytics::Converter {
 namespace {
 
+/// The rules and the counts of a few custom events.
+constexpr std::size_t LargestFileBytes = 1 << 20;
+
 using namespace OldQVCustomEvents;
 
 constexpr std::pair<QVCustomEventTriggerType, CustomEventTrigger> Triggers[] = {
@@ -29,7 +32,7 @@ DictionaryOfQVComposedRulesBoolean LoadConditions() {
         return {};
     }
     // Going on without it would let every rule fire a second time.
-    const std::optional<std::string> json = Files::Read(PathSerializationConditions());
+    const std::optional<std::string> json = Files::Read(PathSerializationConditions(), LargestFileBytes);
     if (!json) {
         throw std::runtime_error("The conditions file cannot be read.");
     }
@@ -46,7 +49,7 @@ DictionaryOfQVCustomEventTriggerTypeLong LoadCounters() {
         return {};
     }
     try {
-        return ReadCounters(Files::Read(PathSerializationEvents()).value());
+        return ReadCounters(Files::Read(PathSerializationEvents(), LargestFileBytes).value());
     } catch (const std::exception&) {
         Log::Error("Could not load Event File");
         return {};

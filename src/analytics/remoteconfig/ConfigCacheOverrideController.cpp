@@ -7,12 +7,18 @@
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::analytics {
+namespace {
+
+/// One number, of seconds.
+constexpr std::size_t LargestFileBytes = 64;
+
+}  // namespace
 
 ConfigCacheOverrideController::ConfigCacheOverrideController()
     : _filePath(Application::Info().DataFolder / "cacheoverride.txt") {}
 
 std::optional<int> ConfigCacheOverrideController::TryLoadValue() const {
-    return ParseInt(Files::Read(_filePath).value_or(""));
+    return ParseInt(Files::Read(_filePath, LargestFileBytes).value_or(""));
 }
 
 void ConfigCacheOverrideController::SaveValue(int hours) const {

@@ -10,6 +10,7 @@
 #include "core/storage/JsonCheck.h"
 #include "engine/graphics/rendering/SvgDocument.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Resources.h"
 
 namespace zezavedi::app {
 namespace {
@@ -52,7 +53,11 @@ void CheckFormat(const fs::path& file) {
     if (format == std::end(Formats)) {
         return;
     }
-    const std::optional<std::string> bytes = Files::Read(file);
+    if (const Files::ReadableFile in = Files::OpenToRead(file); in.Size > Resources::LargestAssetBytes) {
+        throw std::runtime_error(fmt::format("The asset {} holds {} bytes, more than the {} that one may.",
+                                             file.string(), in.Size, Resources::LargestAssetBytes));
+    }
+    const std::optional<std::string> bytes = Files::Read(file, Resources::LargestAssetBytes);
     if (!bytes) {
         throw std::runtime_error(fmt::format("The asset {} cannot be read.", file.string()));
     }

@@ -14,10 +14,12 @@ using namespace std::chrono;
 constexpr std::string_view IdFile = "id";
 constexpr std::size_t IdDigits = 32;
 constexpr std::string_view ClockFile = "virtual-clock";
+/// Either file holds one short line: the id, or the seconds that the clock has run.
+constexpr std::size_t LargestKeptBytes = 64;
 constexpr Clock::Instant FirstVirtualStart = sys_days(2025y / March / 10) + 12h;
 
 void Keep(const std::filesystem::path& file, const std::string& text) {
-    if (Files::Read(file) != text) {
+    if (Files::Read(file, LargestKeptBytes) != text) {
         Guarded([&] { Files::WriteDurably(file, text); });
     }
 }
@@ -25,7 +27,7 @@ void Keep(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 std::string DeviceId(const std::filesystem::path& folder, std::uint64_t seed) {
-    const std::string kept = Files::Read(folder / IdFile).value_or("");
+    const std::string kept = Files::Read(folder / IdFile, LargestKeptBytes).value_or("");
     if (kept.size() == IdDigits && kept.find_first_not_of("0123456789abcdef") == std::string::npos) {
         return kept;
     }
@@ -40,7 +42,7 @@ void KeepDeviceId(const std::filesystem::path& folder, const std::string& id) {
 }
 
 Clock::Instant VirtualClockStart(const std::filesystem::path& folder) {
-    const std::string kept = Files::Read(folder / ClockFile).value_or("");
+    const std::string kept = Files::Read(folder / ClockFile, LargestKeptBytes).value_or("");
     std::uint32_t elapsedSeconds = 0;
     std::from_chars(kept.data(), kept.data() + kept.size(), elapsedSeconds);
     return FirstVirtualStart + seconds(elapsedSeconds);

@@ -121,7 +121,7 @@ void Journal::Open() {
 }
 
 void Journal::DropOlderHalf() {
-    const std::string text = Files::Read(_file).value_or("");
+    const std::string text = Files::Read(_file, LargestFileBytes).value_or("");
     const std::size_t cut = text.find('\n', text.size() - std::min(text.size(), LargestFileBytes / 2));
     Files::WriteDurably(_file, cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
     Open();

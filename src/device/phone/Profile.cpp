@@ -12,6 +12,8 @@
 namespace zezavedi::device {
 namespace {
 
+/// Some settings laid over the shipped phone.
+constexpr std::size_t LargestProfileBytes = 1 << 20;
 constexpr float BaselineDpi = 160;
 constexpr int SmallestSidePixels = 100;
 constexpr int LargestSidePixels = 8192;
@@ -98,7 +100,8 @@ std::filesystem::path Locate(std::string_view nameOrFile,
 
 Section ReadLayer(std::string_view nameOrFile, const std::vector<std::filesystem::path>& assetFolders) {
     const std::string source = fmt::format("The device profile {}", nameOrFile);
-    const std::optional<std::string> text = Files::Read(Locate(nameOrFile, assetFolders));
+    const std::optional<std::string> text =
+        Files::Read(Locate(nameOrFile, assetFolders), LargestProfileBytes);
     if (!text) {
         throw std::runtime_error(source + " is missing or cannot be read.");
     }

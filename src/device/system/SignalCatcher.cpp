@@ -14,11 +14,14 @@ namespace zezavedi::device {
 namespace {
 
 constexpr auto LongestWaitForTheThread = std::chrono::milliseconds(200);
+/// The system's few lines on a thread, which tell no size of their own.
+constexpr std::size_t LargestStatusBytes = 64 << 10;
 
 /// While a thread is inside `sigwait`, the kernel reports the awaited signal as not blocked.
 bool IsWaitingForQuit(int threadId) {
     constexpr std::string_view Label = "SigBlk:\t";
-    const std::string status = Files::Read(fmt::format("/proc/self/task/{}/status", threadId)).value_or("");
+    const std::string status =
+        Files::Read(fmt::format("/proc/self/task/{}/status", threadId), LargestStatusBytes).value_or("");
     const std::size_t mask = status.find(Label);
     return mask == std::string::npos ||
            (std::stoull(status.substr(mask + Label.size()), nullptr, 16) & (1U << (SIGQUIT - 1))) == 0;

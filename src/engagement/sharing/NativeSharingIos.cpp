@@ -10,6 +10,9 @@
 namespace zezavedi::engagement {
 namespace {
 
+/// A picture of the screen, as the game takes it to share.
+constexpr std::size_t LargestImageBytes = 32 << 20;
+
 using sdk::IosSocialApp;
 using sdk::PostOutcome;
 using Text = const std::string&;
@@ -50,7 +53,7 @@ class MessageSharer : public Interface {
 class IosTwitterSharer final : public MessageSharer<IMultimediaSharing, IosSocialApp::Twitter> {
     using IMultimediaSharing::ShareImage;
     void ShareImage(Text imagePath, Text message) override {
-        const std::optional<std::string> png = Files::Read(imagePath);
+        const std::optional<std::string> png = Files::Read(imagePath, LargestImageBytes);
         if (!png || !Texture::Decode(*png)) {
             throw std::runtime_error("Not a PNG file: " + imagePath);
         }

@@ -30,6 +30,8 @@ constexpr std::array FontFiles{"NotoSans-Regular.ttf",         "NotoSans-Bold.tt
                                "NotoSansSymbols2-Regular.ttf", "NotoSansSymbols-Regular.ttf",
                                "NotoSansMath-Regular.ttf"};
 constexpr std::size_t FirstSymbolFont = 4;
+/// The largest of them is under 1 MiB; a font of all the scripts is some 20.
+constexpr std::size_t LargestFontBytes = 64 << 20;
 
 /// The fonts' own grid, so that measures come out exact.
 constexpr float MeasuringPixels = 1000;
@@ -61,7 +63,7 @@ public:
     /// Read whole, so that the rasteriser finds each glyph in memory, where it would seek and read the file.
     explicit Font(const char* file) {
         if (const auto path = Locate(file)) {
-            _bytes = Files::Read(*path).value_or("");
+            _bytes = Files::Read(*path, LargestFontBytes).value_or("");
         }
         if (!_bytes.empty()) {
             _font.reset(Typesetter().OpenFontRw(

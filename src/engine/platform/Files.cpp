@@ -90,17 +90,21 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t mostBytes) {
     const ReadableFile in = OpenToRead(file);
-    if (!in.IsOpen()) {
+    if (!in.IsOpen() || in.Size > mostBytes) {
         return std::nullopt;
     }
-    // Straight into a string of the file's size, and on to the end of a file that grows meanwhile.
+    // Straight into a string of the file's size, and on to the end of a file that grows meanwhile, or of one
+    // that tells no size, as those of /proc do; but never past the most that its kind holds.
     std::string bytes(in.Size, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            bytes.resize(filled + ChunkBytes);
+            if (filled > mostBytes) {
+                return std::nullopt;
+            }
+            bytes.resize(std::min(filled + ChunkBytes, mostBytes + 1));
         }
         const ssize_t count = read(in.In.Number(), bytes.data() + filled, bytes.size() - filled);
         if (count > 0) {

@@ -16,8 +16,9 @@
 
 namespace zezavedi::Files {
 
-/// Nothing if the file is missing, cannot be read or is not a regular file.
-std::optional<std::string> Read(const std::filesystem::path& file);
+/// Nothing if the file is missing, cannot be read, is not a regular file or holds more than `mostBytes`, the
+/// most that a file of its kind can hold. Never allocates more than that, whatever size the file reports.
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t mostBytes);
 
 /// A regular file, open for reading, and its size when it was opened.
 struct ReadableFile {

@@ -19,6 +19,8 @@ namespace zezavedi::Preferences {
 namespace {
 
 constexpr std::string_view SetAsideSuffix = ".unreadable-";
+/// A few hundred keys and the saved matches take some KiB; a file far larger is not one that the store wrote.
+constexpr std::size_t LargestFileBytes = 8 << 20;
 
 // With `float` as its number type a float is written in its shortest form, and always with a point.
 using Json =
@@ -81,7 +83,7 @@ std::optional<Value> ValueOf(const Json& json) {
 }
 
 std::optional<Values> ReadValues(const std::filesystem::path& file) {
-    const Json json = Json::parse(Files::Read(file).value_or(""), nullptr, false);
+    const Json json = Json::parse(Files::Read(file, LargestFileBytes).value_or(""), nullptr, false);
     if (!json.is_object()) {
         return std::nullopt;
     }

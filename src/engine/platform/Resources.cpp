@@ -47,7 +47,7 @@ std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::p
 
 std::optional<std::string> LoadBytes(std::string_view name) {
     const auto file = Find(name);
-    return file ? Files::Read(*file) : std::nullopt;
+    return file ? Files::Read(*file, LargestAssetBytes) : std::nullopt;
 }
 
 std::optional<std::string> LoadText(std::string_view name) {

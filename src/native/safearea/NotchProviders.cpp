@@ -11,6 +11,8 @@ namespace zezavedi {
 namespace {
 
 constexpr std::string_view NotchesFilePath = "notches.json";
+/// A list of screens and their cut-outs.
+constexpr std::size_t LargestNotchesBytes = 1 << 20;
 
 /// Measured with the device in portrait.
 struct RawNotchData {
@@ -48,7 +50,9 @@ private:
 
 std::unique_ptr<INotchProvider> NotchProviderFactory::CreateNotchProvider() {
     const std::string text =
-        Native::IsEditor() ? Files::Read(Application::Info().DataFolder / NotchesFilePath).value_or("") : "";
+        Native::IsEditor()
+            ? Files::Read(Application::Info().DataFolder / NotchesFilePath, LargestNotchesBytes).value_or("")
+            : "";
     if (!text.empty()) {
         try {
             return std::make_unique<RawDataProvider>(ReadAsset<RawNotchData>(text, NotchesFilePath));

@@ -15,9 +15,11 @@ namespace {
 
 constexpr std::string_view AndroidDatabase = "Hollin/Utilities/SafeArea/AndroidDatabase.json";
 constexpr std::string_view AndroidOverlays = "Hollin/Utilities/SafeArea/Overlays/Android/";
+/// The list of phones and their safe areas, or the picture of one phone's screen.
+constexpr std::size_t LargestFileBytes = 16 << 20;
 
 std::string ReadOrThrow(const std::filesystem::path& file) {
-    std::optional<std::string> bytes = Files::Read(file);
+    std::optional<std::string> bytes = Files::Read(file, LargestFileBytes);
     if (!bytes) {
         throw std::runtime_error("Cannot read " + file.string());
     }

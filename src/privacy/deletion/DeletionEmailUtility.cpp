@@ -15,6 +15,8 @@ namespace {
 constexpr const char* DisplayName = "QV Delete Account Bot";
 constexpr const char* KeyVariable = "ZEZAVEDI_MAIL_KEY";
 constexpr const char* IvVariable = "ZEZAVEDI_MAIL_IV";
+/// A key and the lines beside it.
+constexpr std::size_t LargestKeyFileBytes = 64 << 10;
 
 /// The environment goes before the file.
 EncryptionUtility LoadKey(const DeleteAccountConfiguration& settings) {
@@ -23,7 +25,7 @@ EncryptionUtility LoadKey(const DeleteAccountConfiguration& settings) {
     if (key != nullptr && iv != nullptr) {
         return EncryptionUtility::FromHex(key, iv);
     }
-    std::istringstream file(Files::Read(settings.KeyFile).value_or(""));
+    std::istringstream file(Files::Read(settings.KeyFile, LargestKeyFileBytes).value_or(""));
     std::string keptKey;
     std::string keptIv;
     if (!(file >> keptKey >> keptIv)) {

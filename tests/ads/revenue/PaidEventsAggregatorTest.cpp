@@ -160,11 +160,11 @@ TEST_F(PaidEventsAggregatorTest, Inter25WaitsForBothItsCountAndItsRevenue) {
     Launch(R"("EnabledAggregators": ["Inter25"], "Inter25Threshold": 1.0, "Inter25ToFacebook": true)");
     Pay(Footer, 1'000'000);
     Pay(Interstitial, 10, 24);
-    EXPECT_EQ(Files::Read(File("inter25.dat")), Words({1'000'240, 0, 0, Scale(6), 24}));
+    EXPECT_EQ(Files::Read(File("inter25.dat"), LargestTestFileBytes), Words({1'000'240, 0, 0, Scale(6), 24}));
     Pay(Interstitial, 10);
     EXPECT_THAT(TakeSent(), ElementsAre("Firebase qv_inter25_last24hr value=1.00025 currency='USD'",
                                         "Facebook fb_mobile_level_achieved value=1.00025 currency='USD'"));
-    EXPECT_EQ(Files::Read(File("inter25.dat")), Words({0, 0, 0, 0, 0}));
+    EXPECT_EQ(Files::Read(File("inter25.dat"), LargestTestFileBytes), Words({0, 0, 0, 0, 0}));
 
     Pay(Interstitial, 20'000, 25);
     EXPECT_THAT(TakeSent(), IsEmpty());
@@ -203,7 +203,8 @@ TEST_F(PaidEventsAggregatorTest, Inter25StartsFromWhatItsFilesCanTell) {
         Launch(R"("EnabledAggregators": ["Inter25"])");
         Pay(Footer, 1);
 
-        EXPECT_EQ(Files::Read(File("inter25.dat")), Words({micros + 1, 0, 0, Scale(6), triggers}));
+        EXPECT_EQ(Files::Read(File("inter25.dat"), LargestTestFileBytes),
+                  Words({micros + 1, 0, 0, Scale(6), triggers}));
         EXPECT_FALSE(std::filesystem::exists(File("inter25")));
         if (error) {
             EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr(error)));

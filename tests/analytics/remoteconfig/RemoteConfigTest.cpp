@@ -109,7 +109,7 @@ TEST_F(RemoteConfigTest, TheServerIsAskedAgainOnlyWhenTheCacheHasAged) {
 TEST_F(RemoteConfigTest, TheServerSetsTheCacheDurationOfTheNextLaunch) {
     const RemoteConfig& first =
         LaunchAndFetch(R"({"remoteConfig": {"RemoteConfigRcData": "{\"ProductionConfigCacheHours\":-3}"}})");
-    EXPECT_EQ(Files::Read(OverrideFile()), "0");
+    EXPECT_EQ(Files::Read(OverrideFile(), LargestTestFileBytes), "0");
     EXPECT_EQ(first.ConfigCache(), TimeSpan());
 
     const RemoteConfig& second = LaunchAndFetch();

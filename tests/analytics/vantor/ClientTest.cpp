@@ -175,7 +175,7 @@ TEST_F(VantorClientTest, EveryEventArrivesOnceAfterOutagesAndRelaunches) {
     Tick(3);
     CloseAndRelaunch();
     EXPECT_THAT(Arrived(), ElementsAre(Numbers(0, 20), Numbers(20, 10)));
-    EXPECT_EQ(Files::Read(File("Vantor.data")), "[]");
+    EXPECT_EQ(Files::Read(File("Vantor.data"), LargestTestFileBytes), "[]");
 }
 
 // On the real clock, since a virtual one lets the network come to rest between frames.
@@ -206,7 +206,7 @@ TEST_F(VantorClientTest, AFailedWriteKeepsTheOldFileAndNeitherLosesNorRepeatsAnE
     StartClient();
     QueueEvents(1);
     Client().Stop();
-    const auto stored = Files::Read(File("Vantor.data"));
+    const auto stored = Files::Read(File("Vantor.data"), LargestTestFileBytes);
     Client().Start();
     QueueEvents(1);
     {
@@ -214,7 +214,7 @@ TEST_F(VantorClientTest, AFailedWriteKeepsTheOldFileAndNeitherLosesNorRepeatsAnE
         Client().Stop();
     }
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Wasn't able to serialize the events")));
-    EXPECT_EQ(Files::Read(File("Vantor.data")), stored);
+    EXPECT_EQ(Files::Read(File("Vantor.data"), LargestTestFileBytes), stored);
 
     Client().Start();
     Tick(2);
@@ -312,7 +312,8 @@ TEST_F(VantorClientTest, AnswersUpdateTheUsersPropertiesAndThatToClientInitRepla
                 ElementsAre("A=5", "B=gone"));
 
     CloseAndRelaunch();
-    EXPECT_EQ(Files::Read(File("SCP.data")), R"({"user":[{"type":"user_property","name":"A","value":"5"}]})");
+    EXPECT_EQ(Files::Read(File("SCP.data"), LargestTestFileBytes),
+              R"({"user":[{"type":"user_property","name":"A","value":"5"}]})");
     listen();
     StartClient("another");
     EXPECT_THAT(announced, IsEmpty());
@@ -331,7 +332,7 @@ TEST_F(VantorClientTest, WhatIsSoundInADamagedStoreOfContentsIsKept) {
         StartClient();
         CloseAndRelaunch();
         EXPECT_THAT(TakeLog(LogLevel::Error), SizeIs(1)) << stored;
-        EXPECT_EQ(Files::Read(File("SCP.data")), kept);
+        EXPECT_EQ(Files::Read(File("SCP.data"), LargestTestFileBytes), kept);
     }
 }
 

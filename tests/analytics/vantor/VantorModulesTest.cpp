@@ -226,7 +226,7 @@ TEST_F(VantorModulesTest, ValidationWarnsButNeverStopsAnEvent) {
 TEST_F(VantorModulesTest, EachStretchInTheForegroundIsReportedAndALongAbsenceEndsTheSession) {
     LaunchQuietly();
     TheEngine->EnterBackground();
-    EXPECT_THAT(Files::Read(Settings.Application.DataFolder / "Vantor.data").value(),
+    EXPECT_THAT(Files::Read(Settings.Application.DataFolder / "Vantor.data", LargestTestFileBytes).value(),
                 HasSubstr(R"("type":"session")"));
     VantorBusinessLayer::Instance().OnPaused(true);
     EXPECT_THAT(Posted(), SizeIs(1));
@@ -297,7 +297,7 @@ TEST_F(VantorModulesTest, ClosingStoresWhatWasInFlightAndWhatComesLast) {
     TheEngine->Close();
     corvanta::Client().Queue("late", "{}");
 
-    EXPECT_THAT(Files::Read(Settings.Application.DataFolder / "Vantor.data").value(),
+    EXPECT_THAT(Files::Read(Settings.Application.DataFolder / "Vantor.data", LargestTestFileBytes).value(),
                 AllOf(ContainsRegex(R"(last[^}]*\}","type":"init")"), HasSubstr(R"("type":"late")"),
                       HasSubstr(R"("type":"client_init_extended")")));
 }

@@ -156,7 +156,7 @@ TEST_P(RatingScreens, BothPartsAreWholeAndTheFeedbackBecomesATicket) {
     User.Tap("Submit");
     Advance(3);
     EXPECT_FALSE(Input::IsCaptured());
-    EXPECT_THAT(Files::Read(ThePhone().Folder() / "tickets/1.json").value_or(""),
+    EXPECT_THAT(Files::Read(ThePhone().Folder() / "tickets/1.json", LargestTestFileBytes).value_or(""),
                 testing::HasSubstr(R"("body": "More themes")"));
 }
 

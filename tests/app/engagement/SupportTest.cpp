@@ -64,7 +64,8 @@ protected:
     /// Null when there is none.
     json Ticket(int number = 1) {
         return json::parse(
-            Files::Read(ThePhone().Folder() / fmt::format("tickets/{}.json", number)).value_or("null"));
+            Files::Read(ThePhone().Folder() / fmt::format("tickets/{}.json", number), LargestTestFileBytes)
+                .value_or("null"));
     }
 
     static int SupportBans() {

@@ -123,7 +123,7 @@ TEST_F(AccountDeletionTest, InAMatchOneMailIsSentAndNothingOfThePlayerComesBack)
 
     TheEngine->Close();
     TheEngine.reset();
-    EXPECT_EQ(Files::Read(Folder.Path() / "prefs.json"), "{}\n");
+    EXPECT_EQ(Files::Read(Folder.Path() / "prefs.json", LargestTestFileBytes), "{}\n");
     EXPECT_FALSE(exists(application.DataFolder) || exists(application.CacheFolder));
 }
 

@@ -85,7 +85,8 @@ protected:
 
     /// The match of block that is on the disk, once the human has played a tile of it.
     std::optional<GameState> SavedAfterOwnMove() const {
-        const std::string stored = nlohmann::json::parse(Files::Read(_prefs).value()).value("BLOCK", "");
+        const std::string stored =
+            nlohmann::json::parse(Files::Read(_prefs, LargestTestFileBytes).value()).value("BLOCK", "");
         if (stored.empty()) {
             return std::nullopt;
         }

@@ -69,7 +69,7 @@ TEST(JsonCheck, NeverPassesADamagedAsset) {
         if (entry.path().extension() != ".json") {
             continue;
         }
-        const std::string text = Files::Read(entry.path()).value();
+        const std::string text = Files::Read(entry.path(), LargestTestFileBytes).value();
         EXPECT_TRUE(IsPlainWellFormedJson(text)) << entry.path();
         for (int round = 0; round < 200; ++round) {
             std::string damaged = text;

@@ -74,7 +74,7 @@ TEST_F(SimulatedPhone, TheJournalKeepsItsNewestLinesWhole) {
     Relaunch();
     Links::Open("https://example.com/");
 
-    const std::string journal = *Files::Read(ThePhone().Folder() / "journal.jsonl");
+    const std::string journal = *Files::Read(ThePhone().Folder() / "journal.jsonl", LargestTestFileBytes);
     EXPECT_LE(journal.size(), device::Journal::LargestFileBytes);
     EXPECT_THAT(journal.substr(0, 100), StartsWith(R"({"to":"Filler","call":"fill","args":["xxx)"));
     EXPECT_TRUE(journal.ends_with(R"({"to":"Application","call":"OpenURL","args":["https://example.com/"]})"
@@ -133,7 +133,7 @@ TEST_F(SimulatedPhone, TheJournalNeitherWaitsForNorWritesThroughWhatStandsAtItsN
         ThePhone().Receive("Caller", "call", {});
 
         EXPECT_FALSE(rescue.End()) << name;
-        EXPECT_EQ(Files::Read(elsewhere), "") << name;
+        EXPECT_EQ(Files::Read(elsewhere, LargestTestFileBytes), "") << name;
         EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("journal cannot be written"))) << name;
     }
 }

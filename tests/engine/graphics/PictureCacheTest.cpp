@@ -109,7 +109,7 @@ TEST_F(PictureCacheTest, AChangedDrawingIsRasterisedAgain) {
 
 TEST_F(PictureCacheTest, ADamagedFileIsNeverShownAndIsReplaced) {
     const Bitmap drawn = Draw();
-    const std::string whole = Files::Read(CacheFile()).value();
+    const std::string whole = Files::Read(CacheFile(), LargestTestFileBytes).value();
     const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
         {"a garbled pixel", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; }},
         {"a garbled size", [](std::string& bytes) { bytes[12] ^= 0x01; }},
@@ -123,7 +123,7 @@ TEST_F(PictureCacheTest, ADamagedFileIsNeverShownAndIsReplaced) {
         damage(bytes);
         Files::WriteDurably(CacheFile(), bytes);
         EXPECT_EQ(Draw().Texels, drawn.Texels) << name;
-        EXPECT_EQ(Files::Read(CacheFile()), whole) << name;
+        EXPECT_EQ(Files::Read(CacheFile(), LargestTestFileBytes), whole) << name;
     }
 }
 

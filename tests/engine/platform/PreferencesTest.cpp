@@ -35,7 +35,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossLaunches) {
     Relaunch();
 
     EXPECT_EQ(Preferences::Snapshot(), before);
-    EXPECT_THAT(*Files::Read(File), HasSubstr(R"("tenth":0.1,)"));
+    EXPECT_THAT(*Files::Read(File, LargestTestFileBytes), HasSubstr(R"("tenth":0.1,)"));
     EXPECT_EQ(Preferences::GetInt("whole", -1), -1);
     EXPECT_EQ(Preferences::GetFloat("int", -1), -1);
     EXPECT_EQ(Preferences::GetString("int", "none"), "none");
@@ -52,7 +52,7 @@ TEST_F(PreferencesTest, AKillLosesOnlyWhatWasNeitherSavedNorPaused) {
 
     Preferences::DeleteKey("saved");
     TheEngine->EnterBackground();
-    EXPECT_EQ(Files::Read(File), "{}\n");
+    EXPECT_EQ(Files::Read(File, LargestTestFileBytes), "{}\n");
 }
 
 TEST_F(PreferencesTest, WhatIsSetWhileQuittingIsWritten) {
@@ -73,7 +73,7 @@ TEST_F(PreferencesTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
         EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr(aside))) << text;
         Preferences::SetInt("fresh", 1);
         EXPECT_TRUE(Preferences::Flush());
-        EXPECT_EQ(Files::Read(Folder.Path() / aside), text);
+        EXPECT_EQ(Files::Read(Folder.Path() / aside, LargestTestFileBytes), text);
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
 
     EXPECT_FALSE(written);
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("prefs.json")));
-    EXPECT_EQ(Files::Read(File), R"({"score":1})");
+    EXPECT_EQ(Files::Read(File, LargestTestFileBytes), R"({"score":1})");
     EXPECT_FALSE(exists(TemporaryFile));
 
     Relaunch();
@@ -102,7 +102,7 @@ TEST_F(PreferencesTest, WhatAStoppedWriteLeftIsNeitherReadNorInTheWay) {
 
     Preferences::SetInt("score", 2);
     EXPECT_TRUE(Preferences::Flush());
-    EXPECT_EQ(Files::Read(File), "{\"score\":2}\n");
+    EXPECT_EQ(Files::Read(File, LargestTestFileBytes), "{\"score\":2}\n");
 }
 
 TEST_F(PreferencesTest, NothingBringsDataBackAfterAWipe) {

@@ -104,7 +104,7 @@ protected:
         Relaunch();
         Picture = PictureFiles::Rasterize(Sprite("backdrop"), Size);
         ThreadPool::WaitUntilIdle();
-        WholeCache = Files::Read(CacheFile).value();
+        WholeCache = Files::Read(CacheFile, LargestTestFileBytes).value();
         // A child has only the thread that forks it, so no other may hold a lock then.
         TheEngine.reset();
     }
@@ -133,9 +133,10 @@ protected:
             expect(kept && kept->Texels == Picture.Texels, "picture not kept");
             expect(Preferences::GetInt("played") == 1, "preference lost");
             TheEngine.reset();
-            expect(is_regular_file(symlink_status(PreferencesFile)) && Files::Read(PreferencesFile) == saved,
+            expect(is_regular_file(symlink_status(PreferencesFile)) &&
+                       Files::Read(PreferencesFile, LargestTestFileBytes) == saved,
                    "prefs.json not whole");
-            expect(Files::Read(Elsewhere) == Kept, "a file elsewhere changed");
+            expect(Files::Read(Elsewhere, LargestTestFileBytes) == Kept, "a file elsewhere changed");
             return failures;
         });
     }

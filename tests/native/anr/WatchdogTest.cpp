@@ -41,7 +41,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         do {
             for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-                if (Files::Read(task.path() / "comm") == "Quit Watcher\n") {
+                if (Files::Read(task.path() / "comm", LargestTestFileBytes) == "Quit Watcher\n") {
                     return std::stoi(task.path().filename());
                 }
             }
@@ -56,7 +56,7 @@ protected:
         const auto stat = fmt::format("/proc/self/task/{}/stat", thread);
         // The state follows the name, which is in parentheses.
         const auto state = [&] {
-            const std::string text = Files::Read(stat).value_or("");
+            const std::string text = Files::Read(stat, LargestTestFileBytes).value_or("");
             const std::size_t end = text.rfind(") ");
             return end == std::string::npos ? '?' : text.at(end + 2);
         };

@@ -74,8 +74,8 @@ TEST_F(LocalDataTest, TheWipeFollowsNoLinkAndNoLateWriteUndoesIt) {
     TheEngine.reset();
 
     EXPECT_FALSE(exists(symlink_status(data)) || exists(symlink_status(cache)));
-    EXPECT_EQ(Files::Read(neighbour / "photo"), "keep");
-    EXPECT_EQ(Files::Read(neighbour / "note"), "theirs");
+    EXPECT_EQ(Files::Read(neighbour / "photo", LargestTestFileBytes), "keep");
+    EXPECT_EQ(Files::Read(neighbour / "note", LargestTestFileBytes), "theirs");
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ using VantorJson::FindText;
 
 constexpr const char* ApiKeyMember = "apiKey";
 constexpr const char* HmacKeyMember = "hmacKey";
+/// Some hundred bytes for each event that is waiting: many thousands, for a player long offline.
+constexpr std::size_t LargestFileBytes = 32 << 20;
 
 std::optional<std::int64_t> TicksOf(const Json& record) {
     const auto value = record.find("timeCreated");
@@ -122,7 +124,7 @@ void QueueFile::LoadInto(EventQueue& queue, const EnvironmentProperties& keys, b
     }
     _saved.clear();
     VantorLogger::Info("Deserializing events from {}", _path.string());
-    if (const std::optional<std::string> text = Files::Read(_path)) {
+    if (const std::optional<std::string> text = Files::Read(_path, LargestFileBytes)) {
         std::ranges::move(ReadEvents(*text, keys), std::back_inserter(queue));
     } else if (std::error_code ignored; exists(_path, ignored)) {
         VantorLogger::Error("Error deserializing events: The file cannot be read.");

@@ -13,6 +13,8 @@ namespace zezavedi::analytics::corvanta {
 namespace {
 
 constexpr std::string_view FileName = "SCP.data";
+/// A few properties for each player who has used this phone.
+constexpr std::size_t LargestFileBytes = 1 << 20;
 
 // The answer to this event is the user's whole set of contents; any other only adds to it.
 constexpr const char* EventThatClearsPersistence = "client_init";
@@ -101,7 +103,7 @@ void ServerContentPersistence::RemoveDeactivated(const std::string& userId) {
 }
 
 void ServerContentPersistence::Load(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
+    const std::optional<std::string> text = Files::Read(file, LargestFileBytes);
     if (std::error_code ignored; !text && !exists(file, ignored)) {
         VantorLogger::Warning("{} not found! ignore this message if it's the first time running Vantor",
                               file.string());
