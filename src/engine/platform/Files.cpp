@@ -44,6 +44,10 @@ void Check(bool succeeded, const std::filesystem::path& path) {
     }
 }
 
+struct ReadHook {
+    std::function<void(const std::filesystem::path&)> BeforeReading;
+};
+
 /// Holds one file for a write from this launch.
 class Writing {
 public:
@@ -94,6 +98,9 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::size_t m
     const ReadableFile in = OpenToRead(file);
     if (!in.IsOpen() || in.Size > mostBytes) {
         return std::nullopt;
+    }
+    if (const auto& hook = PerLaunch<ReadHook>().BeforeReading) {
+        hook(file);
     }
     // Straight into a string of the file's size, and on to the end of a file that grows meanwhile, or of one
     // that tells no size, as those of /proc do; but never past the most that its kind holds.
@@ -169,6 +176,10 @@ void Seal(const std::filesystem::path& folder) {
         const std::scoped_lock lock(seals.Mutex);
         seals.Folders.push_back(absolute(folder).lexically_normal());
     }
+}
+
+void BeforeReading(std::function<void(const std::filesystem::path&)> hook) {
+    PerLaunch<ReadHook>().BeforeReading = std::move(hook);
 }
 
 void BeginLaunch() {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,10 @@ void WriteDurably(const std::filesystem::path& file, std::string_view bytes);
 /// For the rest of the launch every write below this folder is dropped, so that nothing that has been wiped
 /// from it can come back. Waits for the writes that are under way.
 void Seal(const std::filesystem::path& folder);
+
+/// For tests: runs in `Read` between measuring a file and reading it. Set it before the launch that it is
+/// for.
+void BeforeReading(std::function<void(const std::filesystem::path&)> hook);
 
 /// For the engine, before anything else: the seals then outlast whatever writes a file when it is destroyed.
 void BeginLaunch();
