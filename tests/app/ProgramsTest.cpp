@@ -79,6 +79,7 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
     Write("wrong/Configurations/CoreConfiguration.json", "[]");
     Write("odd/LocalizationSettings.json", R"({"supportedLanguages": ["Elvish"]})");
     create_directories(Home.Path() / "folder/Configurations/AdsConfiguration.json");
+    fs::resize_file(Write("huge/sounds/click.wav", "RIFF"), std::uintmax_t(1) << 40);
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "--colour"},
         {{"--seed", "-1"}, "--seed"},
@@ -91,6 +92,7 @@ TEST_F(Programs, BadInputIsOneLineAndChangesNothing) {
         {{"--assets", Home.Path() / "blot"}, "icon.svg is not well-formed"},
         {{"--assets", Home.Path() / "wrong"}, "CoreConfiguration"},
         {{"--assets", Home.Path() / "folder"}, "AdsConfiguration.json cannot be read"},
+        {{"--assets", Home.Path() / "huge"}, "click.wav holds 1099511627776 bytes"},
         {{"--assets", Home.Path() / "odd"}, "LocalizationSettings.json, member supportedLanguages[0]"},
     };
     for (const auto& [arguments, cause] : cases) {
