@@ -1,0 +1,46 @@
+#include <fcntl.h>
+
+#include "engine/platform/Files.h"
+#include "support/EngineTest.h"
+
+namespace zezavedi::test {
+namespace {
+
+using FilesTest = EngineTest;
+
+constexpr std::size_t Most = 100;
+
+TEST_F(FilesTest, AReadStopsAtTheMostThatTheFileMayHoldWhateverSizeItTells) {
+    const std::filesystem::path file = Folder.Path() / "file";
+    struct Case {
+        const char* What;
+        std::size_t Bytes;
+        /// Added between the measuring and the reading.
+        std::size_t Growth;
+        bool IsRead;
+    };
+    const Case cases[] = {
+        {"as large as may be", Most, 0, true},
+        {"a byte too large", Most + 1, 0, false},
+        {"grown to as large as may be", Most / 2, Most / 2, true},
+        {"grown past it while read", Most / 2, 1 << 20, false},
+    };
+    for (const Case& test : cases) {
+        Files::WriteDurably(file, std::string(test.Bytes, 'a'));
+        Files::BeforeReading([&test](const std::filesystem::path& read) {
+            const Descriptor out(open(read.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+            const std::string more(test.Growth, 'b');
+            EXPECT_EQ(write(out.Number(), more.data(), more.size()), std::ssize(more));
+        });
+        const std::optional<std::string> bytes = Files::Read(file, Most);
+        EXPECT_EQ(bytes.has_value(), test.IsRead) << test.What;
+        EXPECT_EQ(bytes.value_or("").size(), test.IsRead ? test.Bytes + test.Growth : 0) << test.What;
+    }
+    Files::BeforeReading({});
+    // Such files tell no size.
+    EXPECT_EQ(Files::Read("/proc/self/status", Most), std::nullopt);
+    EXPECT_THAT(Files::Read("/proc/self/status", 1 << 16).value_or(""), testing::StartsWith("Name:"));
+}
+
+}  // namespace
+}  // namespace zezavedi::test
