@@ -20,8 +20,9 @@ using VantorJson::FindText;
 
 constexpr const char* ApiKeyMember = "apiKey";
 constexpr const char* HmacKeyMember = "hmacKey";
-/// Some hundred bytes for each event that is waiting: many thousands, for a player long offline.
-constexpr std::size_t LargestFileBytes = 32 << 20;
+/// The queue has no limit of its own. At a few hundred bytes an event, this holds some hundred thousand: more
+/// than years offline gather.
+constexpr std::size_t LargestFileBytes = 128 << 20;
 
 std::optional<std::int64_t> TicksOf(const Json& record) {
     const auto value = record.find("timeCreated");
