@@ -1,7 +1,10 @@
 // Whatever stands at a name that the game keeps in its data folder, the game starts, and loses nothing else.
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <span>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -63,47 +66,63 @@ constexpr std::string_view Names[] = {
     "cache/pictures/backdrop.pixels.tmp",
 };
 
-/// Runs the check in a child of its own, so that a launch that hangs or crashes fails one case and not the
+/// A check that runs in a child of its own, so that a launch that hangs or crashes fails one case and not the
 /// whole program. The child reports what the check returns.
-std::string InChild(const std::function<std::string()>& check) {
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
-        return "no pipe";
-    }
-    const Descriptor reading(ends[0]);
-    Descriptor writing(ends[1]);
-    const pid_t child = fork();
-    if (child == 0) {
-        std::string report;
-        try {
-            report = check();
-        } catch (const std::exception& error) {
-            report = error.what();
+class Child {
+public:
+    explicit Child(const std::function<std::string()>& check) {
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+            return;
         }
-        report.resize(std::min(report.size(), LongestReportBytes));
-        const ssize_t written = write(writing.Number(), report.data(), report.size());
-        _exit(written == std::ssize(report) ? 0 : 1);
+        _reading = Descriptor(ends[0]);
+        Descriptor writing(ends[1]);
+        _pid = fork();
+        if (_pid == 0) {
+            std::string report;
+            try {
+                report = check();
+            } catch (const std::exception& error) {
+                report = error.what();
+            }
+            report.resize(std::min(report.size(), LongestReportBytes));
+            const ssize_t written = write(writing.Number(), report.data(), report.size());
+            _exit(written == std::ssize(report) ? 0 : 1);
+        }
+        _process = Descriptor(static_cast<int>(syscall(SYS_pidfd_open, _pid, 0)));
     }
-    writing = Descriptor();
-    const Descriptor process(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
-    pollfd ended{.fd = process.Number(), .events = POLLIN, .revents = 0};
-    if (poll(&ended, 1, PatienceMilliseconds) != 1) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        return "hung";
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    /// What the check returned, or how the child ended. Waits for it, but not for ever.
+    std::string Report() const {
+        if (!_process.IsOpen()) {
+            return "no child";
+        }
+        pollfd ended{.fd = _process.Number(), .events = POLLIN, .revents = 0};
+        if (poll(&ended, 1, PatienceMilliseconds) != 1) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+            return "hung";
+        }
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        if (WIFSIGNALED(status)) {
+            return fmt::format("ended by signal {}", WTERMSIG(status));
+        }
+        if (WEXITSTATUS(status) != 0) {
+            return fmt::format("exited with {}", WEXITSTATUS(status));
+        }
+        std::string report(LongestReportBytes, '\0');
+        report.resize(std::max<ssize_t>(0, read(_reading.Number(), report.data(), report.size())));
+        return report;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) {
-        return fmt::format("ended by signal {}", WTERMSIG(status));
-    }
-    if (WEXITSTATUS(status) != 0) {
-        return fmt::format("exited with {}", WEXITSTATUS(status));
-    }
-    std::string report(LongestReportBytes, '\0');
-    report.resize(std::max<ssize_t>(0, read(reading.Number(), report.data(), report.size())));
-    return report;
-}
+
+private:
+    pid_t _pid = -1;
+    Descriptor _reading;
+    Descriptor _process;
+};
 
 /// Gives the folders to nobody, and becomes nobody, for whom a file that nobody may read is unreadable
 /// indeed. Empty if that worked.
@@ -148,13 +167,18 @@ std::vector<std::string> KeysOf(const std::string& store) {
     return keys;
 }
 
+/// Without the waits of a durable write, which the cases need not.
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    std::ofstream(file) << bytes;
+}
+
 void Replace(const fs::path& path) {
     fs::remove_all(path);
 }
 
 void KeepOrWrite(const fs::path& path) {
     if (!exists(symlink_status(path))) {
-        Files::WriteDurably(path, R"({"score":1})");
+        WriteFile(path, R"({"score":1})");
     }
 }
 
@@ -169,7 +193,8 @@ const Kind Kinds[] = {
      .Place =
          [](const fs::path& path, const fs::path&) {
              Replace(path);
-             Files::WriteDurably(path / "inside", "inside");
+             create_directory(path);
+             WriteFile(path / "inside", "inside");
          }},
     {.Name = "a link to a file elsewhere",
      .Place =
@@ -226,10 +251,17 @@ const Kind Kinds[] = {
 };
 
 /// A seed: the data folder of a player who has played two launches, with a backdrop large enough to be kept
-/// in the picture cache. Each case starts from a copy of it, beside a file elsewhere that holds a copy of its
-/// preference store.
+/// in the picture cache. Each case starts from a copy of it in a place of its own, beside a file elsewhere
+/// that holds a copy of its preference store, and several cases run at once.
 class UnusualFilesTest : public GameTest {
 protected:
+    static constexpr std::size_t CasesAtOnce = 4;
+
+    struct Case {
+        std::string_view Name;
+        const Kind* What;
+    };
+
     UnusualFilesTest() {
         OverrideAsset("pictures/backdrop.svg", Drawing);
         Picture = PictureFiles::Rasterize(Sprite("backdrop"), Size);
@@ -238,21 +270,24 @@ protected:
         TheEngine.reset();
         Baseline();
         copy(Folder.Path(), Seed.Path(), fs::copy_options::recursive);
-        ElsewhereBytes = Files::Read(PreferencesFile, LargestTestFileBytes).value_or("");
+        ElsewhereBytes = Files::Read(Folder.Path() / "prefs.json", LargestTestFileBytes).value_or("");
 
-        Reset();
+        const fs::path& place = Places.front().Path();
+        Reset(place);
+        DataFolder = place;
         Expected = Baseline();
-        Reset();
-        fs::remove(PreferencesFile);
+        Reset(place);
+        fs::remove(place / "prefs.json");
         Afresh = Baseline();
     }
 
     /// The preferences after two launches in a child, from the data folder as it is.
     std::string Baseline() {
-        const std::string stored = InChild([this] {
-            PlayTwice();
-            return Failures.empty() ? Preferences::ToJson(Preferences::Snapshot()) : "failed: " + Failures;
-        });
+        const std::string stored = Child([this] {
+                                       PlayTwice();
+                                       return Failures.empty() ? Preferences::ToJson(Preferences::Snapshot())
+                                                               : "failed: " + Failures;
+                                   }).Report();
         EXPECT_THAT(stored, testing::StartsWith("{"));
         return stored;
     }
@@ -277,11 +312,19 @@ protected:
         }
     }
 
-    /// In a child: the two launches with the kind at the name, and whether they kept all there was to keep.
-    /// A store made afresh differs from another in the times that it has noted.
-    std::string Play(const Kind& kind, const fs::path& path, const std::string& expected, bool isAfresh) {
-        return InChild([&] {
-            if (const std::optional<double> left = kind.LeftWhenRead) {
+    /// Puts the kind at the name in the place, and starts the two launches there in a child, which checks
+    /// that they kept all there was to keep. A store made afresh differs from another in the times that it
+    /// has noted.
+    std::unique_ptr<Child> Play(const Case& test, const fs::path& place) {
+        Reset(place);
+        const fs::path path = place / test.Name;
+        create_directories(path.parent_path());
+        test.What->Place(path, place / ElsewhereName);
+        const fs::path preferences = place / "prefs.json";
+        const bool isAfresh = path == preferences && !test.What->LeadsToAFile;
+        return std::make_unique<Child>([&, path, preferences, isAfresh] {
+            DataFolder = place;
+            if (const std::optional<double> left = test.What->LeftWhenRead) {
                 const auto cut = [path, left](const fs::path& file) {
                     if (file.lexically_normal() == path) {
                         truncate(file.c_str(), static_cast<off_t>(double(fs::file_size(file)) * *left));
@@ -290,23 +333,24 @@ protected:
                 Files::BeforeReading(cut);
                 PictureCache::BeforeReading(cut);
             }
-            if (kind.IsUnreadable) {
-                if (std::string refused = BecomeNobody({Folder.Path(), Settings.AssetFolders.front()}, path);
+            if (test.What->IsUnreadable) {
+                if (std::string refused = BecomeNobody({place, Settings.AssetFolders.front()}, path);
                     !refused.empty()) {
                     return refused;
                 }
             }
             PlayTwice();
             const std::string stored = Preferences::ToJson(Preferences::Snapshot());
+            const std::string& expected = isAfresh ? Afresh : Expected;
             Expect(isAfresh ? KeysOf(stored) == KeysOf(expected) : stored == expected,
                    fmt::format("preferences {} where {} were", stored, expected));
-            Expect(!isAfresh || fs::exists(fs::symlink_status(PreferencesFile.string() + ".unreadable-1")),
+            Expect(!isAfresh || fs::exists(fs::symlink_status(preferences.string() + ".unreadable-1")),
                    "prefs.json not set aside");
             TheEngine.reset();
-            Expect(is_regular_file(symlink_status(PreferencesFile)) &&
-                       Files::Read(PreferencesFile, LargestTestFileBytes) == stored + '\n',
+            Expect(is_regular_file(symlink_status(preferences)) &&
+                       Files::Read(preferences, LargestTestFileBytes) == stored + '\n',
                    "prefs.json not whole");
-            Expect(Files::Read(Elsewhere, LargestTestFileBytes) == ElsewhereBytes,
+            Expect(Files::Read(place / ElsewhereName, LargestTestFileBytes) == ElsewhereBytes,
                    "a file elsewhere changed");
             return Failures;
         });
@@ -314,21 +358,19 @@ protected:
 
     void Expect(bool holds, std::string_view what) { Failures += holds ? "" : fmt::format("{}; ", what); }
 
-    /// Puts back the seed, and nothing beside it.
-    void Reset() {
-        for (const auto& entry : fs::directory_iterator(Folder.Path())) {
-            if (entry.path() != Elsewhere.parent_path()) {
-                fs::remove_all(entry.path());
-            }
+    /// Puts a copy of the seed there, and nothing beside it but the file elsewhere.
+    void Reset(const fs::path& place) const {
+        for (const auto& entry : fs::directory_iterator(place)) {
+            fs::remove_all(entry.path());
         }
-        copy(Seed.Path(), Folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::remove_all(Elsewhere.parent_path());
-        Files::WriteDurably(Elsewhere, ElsewhereBytes);
+        copy(Seed.Path(), place, fs::copy_options::recursive);
+        create_directories((place / ElsewhereName).parent_path());
+        WriteFile(place / ElsewhereName, ElsewhereBytes);
     }
 
-    const fs::path PreferencesFile = Settings.PreferencesFile;
-    const fs::path Elsewhere = Folder.Path() / "elsewhere/file";
+    static constexpr std::string_view ElsewhereName = "elsewhere/file";
     const TemporaryFolder Seed;
+    const std::array<TemporaryFolder, CasesAtOnce> Places;
     std::string ElsewhereBytes;
     /// The preferences after the two launches, from the seed's and from none.
     std::string Expected;
@@ -347,15 +389,21 @@ TEST_F(UnusualFilesTest, TheTableNamesEveryFileThatTheGameKeeps) {
 }
 
 TEST_F(UnusualFilesTest, NothingAtANameTheGameKeepsHangsOrEndsItOrLosesAnythingElse) {
+    std::vector<Case> cases;
     for (const std::string_view name : Names) {
-        const fs::path path = Folder.Path() / name;
         for (const Kind& kind : Kinds) {
-            Reset();
-            create_directories(path.parent_path());
-            kind.Place(path, Elsewhere);
-            const bool losesTheStore = path == PreferencesFile && !kind.LeadsToAFile;
-            EXPECT_EQ(Play(kind, path, losesTheStore ? Afresh : Expected, losesTheStore), "")
-                << kind.Name << " at " << name;
+            cases.push_back({name, &kind});
+        }
+    }
+    for (std::size_t first = 0; first < cases.size(); first += CasesAtOnce) {
+        const std::span batch = std::span(cases).subspan(first, std::min(CasesAtOnce, cases.size() - first));
+        std::vector<std::unique_ptr<Child>> children;
+        for (std::size_t index = 0; index < batch.size(); ++index) {
+            children.push_back(Play(batch[index], Places[index].Path()));
+        }
+        for (std::size_t index = 0; index < batch.size(); ++index) {
+            EXPECT_EQ(children[index]->Report(), "")
+                << batch[index].What->Name << " at " << batch[index].Name;
         }
     }
 }

@@ -47,7 +47,7 @@ void PhoneTest::SelectProfile(std::string_view patch, std::string_view device) {
 
 void PhoneTest::Boot() {
     const device::PhoneSettings phone{
-        .Profile = device::Profile(_profile), .DataFolder = Folder.Path(), .OnCall = Calls.Recorder()};
+        .Profile = device::Profile(_profile), .DataFolder = DataFolder, .OnCall = Calls.Recorder()};
     *Settings.VirtualClockStart += std::chrono::ceil<Clock::Instant::duration>(Clock::SinceLaunch());
     phone.ApplyTo(Settings);
     Calls.Clear();

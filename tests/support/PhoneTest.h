@@ -32,6 +32,8 @@ protected:
 
     /// What the phone has received in this launch.
     PhoneCalls Calls;
+    /// Where the phone keeps its data from the next launch on.
+    std::filesystem::path DataFolder = Folder.Path();
 
 private:
     void Boot();
