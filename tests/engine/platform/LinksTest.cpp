@@ -1,15 +1,20 @@
+#include <array>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 
+#include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Links.h"
 #include "support/EngineTest.h"
 
 namespace zezavedi::test {
 namespace {
+
+constexpr int PatienceMilliseconds = 20'000;
+constexpr std::size_t ChunkBytes = 256;
 
 /// Puts an opener of its own alone on the path; it reports its arguments through a pipe.
 class LinksTest : public EngineTest {
@@ -23,11 +28,21 @@ protected:
     }
     ~LinksTest() override { setenv("PATH", _path.c_str(), 1); }
 
-    /// Waits for the opener to write its report. `Files::Read` never waits on a FIFO.
+    /// Waits for the opener to write its report and close it, but not for ever. Until a writer has opened
+    /// the FIFO, it gives neither bytes nor an end.
     std::string ReadReport() const {
-        std::ostringstream text;
-        text << std::ifstream(Report).rdbuf();
-        return text.str();
+        const Descriptor in(open(Report.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        std::string report;
+        std::array<char, ChunkBytes> bytes{};
+        pollfd ready{.fd = in.Number(), .events = POLLIN, .revents = 0};
+        while (poll(&ready, 1, PatienceMilliseconds) == 1) {
+            const ssize_t count = read(in.Number(), bytes.data(), bytes.size());
+            if (count <= 0) {
+                break;
+            }
+            report.append(bytes.data(), static_cast<std::size_t>(count));
+        }
+        return report;
     }
 
     const std::filesystem::path Report = Folder.Path() / "report";
