@@ -9,7 +9,7 @@
 namespace zezavedi::analytics {
 namespace {
 
-/// One number, of seconds.
+/// A whole number of hours, as text.
 constexpr std::size_t LargestFileBytes = 64;
 
 }  // namespace
