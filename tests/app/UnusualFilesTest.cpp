@@ -62,8 +62,8 @@ constexpr std::string_view Names[] = {
     "files/desiredImpressionsData.json",
     "files/conditions.et",
     "files/events.et",
-    "cache/pictures/backdrop.pixels",
-    "cache/pictures/backdrop.pixels.tmp",
+    "cache/pictures/backdrop.120x400.pixels",
+    "cache/pictures/backdrop.120x400.pixels.tmp",
 };
 
 /// A check that runs in a child of its own, so that a launch that hangs or crashes fails one case and not the

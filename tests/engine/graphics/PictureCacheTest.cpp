@@ -131,7 +131,8 @@ TEST_F(PictureCacheTest, WhatALaunchDidNotDrawIsDroppedWhenItCloses) {
     Draw();
     Draw(Size + 1);
     // A file named as the cache named them when it kept one size of each drawing, and a write that stopped.
-    Files::WriteDurably(Pictures() / "backdrop.pixels", Files::Read(CacheFile(Size + 1)).value());
+    Files::WriteDurably(Pictures() / "backdrop.pixels",
+                        Files::Read(CacheFile(Size + 1), LargestTestFileBytes).value());
     Files::WriteDurably(Pictures() / "backdrop.120x400.pixels.tmp", "");
     Draw(Size + 1);
     EXPECT_EQ(CacheFiles(), std::set<std::string>{"backdrop.121x401.pixels"});
