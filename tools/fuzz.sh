@@ -15,18 +15,8 @@ grace_seconds=120
 [ -f build-fuzz/build.ninja ] || cmake --preset fuzz
 cmake --build --preset fuzz
 
-# The sanitizers' options and suppressions are those that the test presets give the tests, read as
-# tools/soak.sh reads them.
-settings=$(python3 - "$PWD" <<'PRESETS'
-import json, sys
-presets = json.load(open("CMakePresets.json"))["testPresets"]
-for name, value in next(p for p in presets if p["name"] == "sanitizers")["environment"].items():
-    print(f"{name}={value.replace('${sourceDir}', sys.argv[1])}")
-PRESETS
-)
-while IFS= read -r setting; do
-    export "${setting?}"
-done <<<"$settings"
+# The sanitizers' options and suppressions are those that the test presets give the tests.
+. tools/sanitizer-settings.sh
 
 findings=build-fuzz/findings
 corpus=$(mktemp -d)

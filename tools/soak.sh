@@ -20,16 +20,7 @@ soak() {
 }
 
 # The sanitizers' options and suppressions are those that the test presets give the tests.
-settings=$(python3 - "$PWD" <<'PRESETS'
-import json, sys
-presets = json.load(open("CMakePresets.json"))["testPresets"]
-for name, value in next(p for p in presets if p["name"] == "sanitizers")["environment"].items():
-    print(f"{name}={value.replace('${sourceDir}', sys.argv[1])}")
-PRESETS
-)
-while IFS= read -r setting; do
-    export "${setting?}"
-done <<<"$settings"
+. tools/sanitizer-settings.sh
 
 case ${1-} in
 full)
