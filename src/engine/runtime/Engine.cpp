@@ -35,10 +35,27 @@ public:
         }
     }
 
+    /// Each hook once, the latest first: a thread that started later may use one that started before it.
+    void RunLatestFirst() {
+        while (const Action hook = TakeLatest()) {
+            Guarded(hook);
+        }
+    }
+
 private:
     Action At(std::size_t index) {
         const std::scoped_lock lock(_mutex);
         return index < _hooks.size() ? _hooks[index] : nullptr;
+    }
+
+    Action TakeLatest() {
+        const std::scoped_lock lock(_mutex);
+        if (_hooks.empty()) {
+            return nullptr;
+        }
+        Action latest = std::move(_hooks.back());
+        _hooks.pop_back();
+        return latest;
     }
 
     std::mutex _mutex;
@@ -89,7 +106,7 @@ Engine::Engine(EngineSettings settings) {
 
 Engine::~Engine() {
     PerLaunch<ApplicationState>().Exit.Cancel();
-    PerLaunch<StopHooks>().RunAll();
+    PerLaunch<StopHooks>().RunLatestFirst();
     ThreadPool::Stop();
     detail::TaskState::AbandonAll();
     SceneRuntime::Instance().FreeEverything();

@@ -56,7 +56,8 @@ public:
 
     /// Registers a way to wait for a thread to run dry. A virtual clock calls it before every frame.
     static void AddSettleHook(Action waitUntilIdle);
-    /// Registers a way to stop and join a thread. It is called before any state of the launch is freed.
+    /// Registers a way to stop and join a thread. It is called before any state of the launch is freed, and
+    /// hooks are called in the reverse of the order they were registered in.
     static void AddStopHook(Action stop);
 
 private:
