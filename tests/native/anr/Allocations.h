@@ -1,5 +1,6 @@
-// Counts what a thread allocates with `new` while it is watched, as a signal handler must not. This program
-// replaces the global allocation functions to do so.
+// Counts what a thread allocates and the mutexes it locks while it is watched, as a signal handler may do
+// neither. This program replaces the global allocation functions, `malloc` and its kin and the locks of
+// POSIX mutexes to do so, and hands each call on to what it replaces, a sanitizer's functions among them.
 #pragma once
 
 namespace zezavedi::test {
@@ -12,7 +13,7 @@ public:
     AllocationWatch(const AllocationWatch&) = delete;
     AllocationWatch& operator=(const AllocationWatch&) = delete;
 
-    /// The allocations made on this thread since the watch began.
+    /// The allocations and locks on this thread since the watch began.
     int Count() const;
 
 private:
