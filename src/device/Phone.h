@@ -43,6 +43,8 @@ public:
 
     const device::Profile& Profile() const { return _settings.Profile; }
     PhoneThread& Thread() { return _thread; }
+    /// For a stand-in that journals what no ordinary call can, such as a call from a signal handler.
+    device::Journal& Journal() { return _journal; }
 
     /// The class of this name, made if need be: several stand-ins may add members to one class.
     JavaClassDefinition& DefineClass(std::string_view name);
@@ -85,7 +87,7 @@ private:
 
     const PhoneSettings _settings;
     const Behaviours _behaviours;
-    Journal _journal;
+    device::Journal _journal;
     mutable std::mutex _memoryMutex;
     std::map<std::string, JavaClassDefinition, std::less<>> _classes;
     std::vector<std::shared_ptr<void>> _standIns;

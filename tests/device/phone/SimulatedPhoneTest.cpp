@@ -81,6 +81,34 @@ TEST_F(SimulatedPhone, TheJournalKeepsItsNewestLinesWhole) {
                                   "\n"));
 }
 
+TEST_F(SimulatedPhone, CallsJournaledFromASignalHandlerKeepToTheJournalsBoundAndItsLines) {
+    const std::filesystem::path file = Folder.Path() / "journal.jsonl";
+    device::Journal journal(file, nullptr);
+    const auto logQuit = journal.Prepare("Watchdog", "logQuit");
+    ASSERT_TRUE(logQuit);
+    const std::string filler(50'000, 'x');
+    // Far more than the room that ordinary calls leave, each time.
+    for (int round = 0; round < 3; ++round) {
+        for (int count = 0; count < 30; ++count) {
+            journal.Write("Filler", "fill", {filler});
+        }
+        for (int quit = 0; quit < 5000; ++quit) {
+            journal.WriteFromHandler(*logQuit, -quit);
+        }
+        EXPECT_LE(std::filesystem::file_size(file), device::Journal::LargestFileBytes) << round;
+    }
+    journal.Write("Watchdog", "logQuit", {-1});
+    journal.WriteFromHandler(*logQuit, -1);
+
+    const std::string text = *Files::Read(file);
+    EXPECT_LE(text.size(), device::Journal::LargestFileBytes);
+    EXPECT_THAT(text, HasSubstr(R"({"to":"Filler","call":"fill","args":["xxx)"));
+    // A handler writes the very line of an ordinary call.
+    const std::string line = R"({"to":"Watchdog","call":"logQuit","args":[-1]})"
+                             "\n";
+    EXPECT_TRUE(text.ends_with(line + line));
+}
+
 /// Should anything wait for a reader of the FIFO, opens it for reading after a while, so that the test fails
 /// instead of hanging.
 class FifoRescue {
