@@ -3,28 +3,35 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
-#include <ctime>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
 
-#include "engine/base/Log.h"
 #include "engine/base/PerLaunch.h"
 #include "sdk/anr/AnrLibrary.h"
-#include "sdk/java/JavaBridge.h"
 
 namespace zezavedi::device {
 namespace {
 
-/// Read as a signal handler may.
-std::int64_t MonotonicMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000 + now.tv_nsec / 1000000;
-}
+constexpr std::string_view LogQuit = "logQuit";
+
+/// Keeps the signal from this thread while it lasts, and from the threads that it starts meanwhile.
+class QuitBlocked {
+public:
+    QuitBlocked() {
+        sigset_t quit;
+        sigemptyset(&quit);
+        sigaddset(&quit, SIGQUIT);
+        pthread_sigmask(SIG_BLOCK, &quit, &_former);
+    }
+    ~QuitBlocked() { pthread_sigmask(SIG_SETMASK, &_former, nullptr); }
+    QuitBlocked(const QuitBlocked&) = delete;
+    QuitBlocked& operator=(const QuitBlocked&) = delete;
+
+private:
+    sigset_t _former{};
+};
 
 }  // namespace
 
@@ -35,30 +42,25 @@ QuitReportPipe::QuitReportPipe() {
         _writeEnd = Descriptor(ends[1]);
         fcntl(_writeEnd.Number(), F_SETFL, O_NONBLOCK);
     }
-    if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
-        _doneReadEnd = Descriptor(ends[0]);
-        _doneWriteEnd = Descriptor(ends[1]);
+}
+
+void QuitReportPipe::JournalIn(Journal& journal) {
+    if (_published.load(std::memory_order_relaxed) != nullptr) {
+        return;
+    }
+    if (auto logQuit = journal.Prepare(sdk::AnrWatchCatClassName, LogQuit)) {
+        _journaling = Journaling{&journal, std::move(*logQuit)};
+        _published.store(&*_journaling, std::memory_order_release);
     }
 }
 
 void QuitReportPipe::Report(int count) const {
-    const int savedErrno = errno;
-    // What an earlier report, given up on, was acknowledged with must not answer this one.
-    char done = 0;
-    while (read(_doneReadEnd.Number(), &done, 1) == 1) {
-    }
-    if (!Write(count)) {
+    if (const Journaling* journaling = _published.load(std::memory_order_acquire)) {
+        const int savedErrno = errno;
+        journaling->Target->WriteFromHandler(journaling->LogQuit, count);
         errno = savedErrno;
-        return;
     }
-    const std::int64_t giveUpAt = MonotonicMilliseconds() + LongestWaitMilliseconds;
-    for (std::int64_t left = LongestWaitMilliseconds; left > 0; left = giveUpAt - MonotonicMilliseconds()) {
-        pollfd answer{.fd = _doneReadEnd.Number(), .events = POLLIN};
-        if (poll(&answer, 1, static_cast<int>(left)) == 1 && read(_doneReadEnd.Number(), &done, 1) == 1) {
-            break;
-        }
-    }
-    errno = savedErrno;
+    Write(count);
 }
 
 // A write of a few bytes to a pipe is whole or fails, so every read takes one whole report.
@@ -67,11 +69,6 @@ bool QuitReportPipe::Write(int count) const {
     const bool isWritten = write(_writeEnd.Number(), &count, sizeof count) == sizeof count;
     errno = savedErrno;
     return isWritten;
-}
-
-void QuitReportPipe::Acknowledge() const {
-    const char done = 1;
-    [[maybe_unused]] const ssize_t written = write(_doneWriteEnd.Number(), &done, 1);
 }
 
 std::optional<int> QuitReportPipe::Read() const {
@@ -87,7 +84,11 @@ std::optional<int> QuitReportPipe::Read() const {
     return std::nullopt;
 }
 
-QuitReportReader::QuitReportReader() : _thread([this] { Run(); }) {}
+QuitReportReader::QuitReportReader(const Journal& journal) : _journal(journal) {
+    // A handler may be installed before the thread first runs.
+    const QuitBlocked blocked;
+    _thread = std::thread([this] { Run(); });
+}
 
 QuitReportReader::~QuitReportReader() {
     _stopped = true;
@@ -97,18 +98,9 @@ QuitReportReader::~QuitReportReader() {
 
 void QuitReportReader::Run() const {
     pthread_setname_np(pthread_self(), "Quit Reports");
-    sigset_t quit;
-    sigemptyset(&quit);
-    sigaddset(&quit, SIGQUIT);
-    pthread_sigmask(SIG_BLOCK, &quit, nullptr);
     const QuitReportPipe& pipe = PerLaunch<QuitReportPipe>();
     for (auto count = pipe.Read(); count && !_stopped; count = pipe.Read()) {
-        try {
-            sdk::JavaClass(sdk::AnrWatchCatClassName).CallStatic("logQuit", *count);
-        } catch (const std::exception& error) {
-            Log::Error("A quit signal could not be reported: {}", error.what());
-        }
-        pipe.Acknowledge();
+        _journal.Announce(sdk::AnrWatchCatClassName, LogQuit, {*count});
     }
 }
 

@@ -1,13 +1,14 @@
 // Carries the watchdog's reports of a quit signal from native code to the phone. A report may be made inside
-// the signal's handler, where nothing may lock or allocate, so it is only written to a pipe there; a thread
-// of the phone's reads it and makes the Java call, which is journaled. As a call into Java does, the report
-// returns once the call has been made: native code may end the process right after it.
+// the signal's handler, on a thread that holds any lock, so it waits for nothing and locks nothing: it
+// journals the call with one write of a line made at start, as a call into Java is done once it returns, and
+// then hands the count through a pipe to a thread of the phone's, which tells the journal's observer.
 #pragma once
 
 #include <atomic>
 #include <optional>
 #include <thread>
 
+#include "device/phone/Journal.h"
 #include "engine/platform/Descriptor.h"
 
 namespace zezavedi::device {
@@ -17,30 +18,33 @@ class QuitReportPipe {
 public:
     QuitReportPipe();
 
-    /// Async-signal-safe. Waits until the reader has made the call, or for `LongestWaitMilliseconds` at most;
-    /// a report that finds the pipe full is lost.
+    /// Before any report: where it is journaled.
+    void JournalIn(Journal& journal);
+
+    /// Async-signal-safe, and never waits. A report that finds the pipe full reaches the observer no more.
     void Report(int count) const;
-    /// Wakes the reader, and waits for nothing. False if the report is lost.
+    /// Wakes the reader. False if the report is lost.
     bool Write(int count) const;
     /// Waits for the next report; empty if the pipe could not be made.
     std::optional<int> Read() const;
-    /// For the reader: the call of a report has been made.
-    void Acknowledge() const;
 
 private:
-    static constexpr int LongestWaitMilliseconds = 1000;
+    struct Journaling {
+        Journal* Target;
+        Journal::PreparedCall LogQuit;
+    };
 
     Descriptor _readEnd;
     Descriptor _writeEnd;
-    Descriptor _doneReadEnd;
-    Descriptor _doneWriteEnd;
+    std::optional<Journaling> _journaling;
+    /// Set once `_journaling` is, for handlers on other threads.
+    std::atomic<const Journaling*> _published = nullptr;
 };
 
 class QuitReportReader {
 public:
-    /// Hands each report to `logQuit` of the watchdog's class, on a thread of its own, which never takes the
-    /// signal: a handler that reports on it would wait for itself.
-    QuitReportReader();
+    /// Tells the journal's observer of each report, on a thread of its own, which never takes the signal.
+    explicit QuitReportReader(const Journal& journal);
     ~QuitReportReader();
     QuitReportReader(const QuitReportReader&) = delete;
     QuitReportReader& operator=(const QuitReportReader&) = delete;
@@ -48,6 +52,7 @@ public:
 private:
     void Run() const;
 
+    const Journal& _journal;
     std::atomic<bool> _stopped = false;
     std::thread _thread;
 };

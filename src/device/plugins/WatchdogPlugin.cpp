@@ -58,8 +58,8 @@ const void* FindStaticMethod(const void* javaClass, const char* name, const char
 }
 
 void CallStaticVoidMethod(const void* /*javaClass*/, const void* method, int argument) {
-    if (method == LogQuit) {
-        PerLaunch<QuitReportPipe>().Report(argument);
+    if (QuitReportPipe* reports = PerLaunchIfMade<QuitReportPipe>(); reports && method == LogQuit) {
+        reports->Report(argument);
     }
 }
 
@@ -98,6 +98,7 @@ WatchdogPlugin::WatchdogPlugin(Phone& phone)
         .Static("restartActivity", [] {});
     // Made now, so that native code never makes it.
     PerLaunch<QuitReportPipe>();
+    // Stop hooks run latest first, so this one runs once the bridge, started later, can no longer report.
     Engine::AddStopHook([this] {
         _signalCatcher.reset();
         _quitReports.reset();
@@ -115,7 +116,8 @@ void WatchdogPlugin::Enable() {
     }
     _signalCatcher.emplace(_phone);
     if (!_quitReports) {
-        _quitReports.emplace();
+        PerLaunch<QuitReportPipe>().JournalIn(_phone.Journal());
+        _quitReports.emplace(_phone.Journal());
     }
     _entries->Start(&Environment,
                     _settings.ControlFlags | (_exitsOnQuitSignal ? sdk::AnrMode::ExitAfterReport : 0));

@@ -32,4 +32,11 @@ T& PerLaunch() {
     return *detail::launchInstance<T>;
 }
 
+/// This launch's `T` if it has been made and not yet destroyed, or null. It never makes one, and so a signal
+/// handler may ask.
+template <class T>
+T* PerLaunchIfMade() {
+    return detail::launchInstance<T>.load(std::memory_order_acquire);
+}
+
 }  // namespace zezavedi

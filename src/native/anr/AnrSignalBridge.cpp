@@ -21,7 +21,20 @@ using sdk::NativeJavaEnvironment;
 namespace Mode = sdk::AnrMode;
 
 constexpr auto PollingInterval = std::chrono::milliseconds(100);
+/// A handler waits for nothing, so one that has not returned by then never will.
+constexpr auto LongestWaitForHandlers = std::chrono::seconds(1);
 constexpr int TestCrashStrings = 65536;
+
+class HandlerRunning {
+public:
+    explicit HandlerRunning(std::atomic<int>& running) : _running(running) { ++_running; }
+    ~HandlerRunning() { --_running; }
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+
+private:
+    std::atomic<int>& _running;
+};
 
 void UnblockQuit() {
     sigset_t quit;
@@ -89,7 +102,9 @@ private:
 
         struct sigaction action {};
         action.sa_sigaction = [](int, siginfo_t*, void* context) {
-            PerLaunch<AnrSignalBridge>().OnSignal(*static_cast<ucontext_t*>(context));
+            if (AnrSignalBridge* bridge = PerLaunchIfMade<AnrSignalBridge>()) {
+                bridge->OnSignal(*static_cast<ucontext_t*>(context));
+            }
         };
         // Calls that a quit interrupts on other threads, such as a read of standard input, go on.
         action.sa_flags = SA_SIGINFO | SA_RESTART;
@@ -100,14 +115,21 @@ private:
         }
     }
 
+    // The reverse of the start: once the handler is gone and those under way have returned, nothing that a
+    // handler uses is needed any more.
     void Stop() {
         sigaction(SIGQUIT, &_formerAction, nullptr);
+        const auto giveUpAt = std::chrono::steady_clock::now() + LongestWaitForHandlers;
+        while (_handlersRunning > 0 && std::chrono::steady_clock::now() < giveUpAt) {
+            std::this_thread::yield();
+        }
         _stopped = true;
         WakeWatcher();
         _watcher.join();
     }
 
     void OnSignal(ucontext_t& interrupted) {
+        const HandlerRunning running(_handlersRunning);
         const int savedErrno = errno;
         const int mode = _mode;
         if ((mode & Mode::HandlerOnlyWakes) == 0) {
@@ -156,7 +178,8 @@ private:
         }
     }
 
-    // Made inside the signal handler too, and so only async-signal-safe.
+    // Made inside the signal handler too, and so only async-signal-safe. The call waits for nothing, and is
+    // done when it returns.
     void Report() const {
         if (_hasJava.load(std::memory_order_acquire)) {
             _java.Environment->CallStaticVoidMethod(_java.Plugin, _java.LogQuit, QuitCount());
@@ -190,6 +213,7 @@ private:
     bool _hasSemaphore = false;
     std::atomic<bool> _pending = false;
     std::atomic<bool> _stopped = false;
+    std::atomic<int> _handlersRunning = 0;
     struct sigaction _formerAction {};
     std::thread _watcher;
 };

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include "native/Modules.h"
 #include "native/anr/Allocations.h"
 #include "native/anr/AnrWatchCatController.h"
+#include "sdk/anr/AnrLibrary.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/ModuleTest.h"
 
@@ -16,6 +18,85 @@ namespace {
 
 using testing::ElementsAre;
 using testing::MatchesRegex;
+
+/// A signal that takes a handler longer has waited for something.
+constexpr auto LongestHandling = std::chrono::milliseconds(50);
+
+/// Wraps the bridge's handler in one that measures it, as long as it lasts.
+class HandlerWatch {
+public:
+    static inline std::atomic<int> Calls;
+    static inline std::atomic<int> Allocations;
+    static inline std::atomic<std::chrono::steady_clock::duration> Longest;
+
+    HandlerWatch() {
+        Calls = 0;
+        Allocations = 0;
+        Longest = std::chrono::steady_clock::duration::zero();
+        sigaction(SIGQUIT, nullptr, &_bridge);
+        struct sigaction watched = _bridge;
+        watched.sa_sigaction = Measure;
+        sigaction(SIGQUIT, &watched, nullptr);
+    }
+    ~HandlerWatch() { sigaction(SIGQUIT, &_bridge, nullptr); }
+    HandlerWatch(const HandlerWatch&) = delete;
+    HandlerWatch& operator=(const HandlerWatch&) = delete;
+
+    static bool AwaitCalls(int count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Calls < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        return Calls >= count;
+    }
+
+private:
+    static void Measure(int signal, siginfo_t* info, void* context) {
+        const AllocationWatch watch;
+        const auto start = std::chrono::steady_clock::now();
+        _bridge.sa_sigaction(signal, info, context);
+        const auto took = std::chrono::steady_clock::now() - start;
+        for (auto longest = Longest.load();
+             took > longest && !Longest.compare_exchange_weak(longest, took);) {
+        }
+        Allocations += watch.Count();
+        ++Calls;
+    }
+
+    static inline struct sigaction _bridge {};
+};
+
+/// Threads that make phone calls without a pause until they end.
+class BusyCallers {
+public:
+    BusyCallers(device::Phone& phone, int count) : _ids(count) {
+        for (std::atomic<int>& id : _ids) {
+            _threads.emplace_back([this, &phone, &id] {
+                id = gettid();
+                id.notify_one();
+                while (!_stopped) {
+                    phone.Receive("Caller", "call");
+                }
+            });
+            id.wait(0);
+        }
+    }
+    ~BusyCallers() {
+        _stopped = true;
+        for (std::thread& thread : _threads) {
+            thread.join();
+        }
+    }
+    BusyCallers(const BusyCallers&) = delete;
+    BusyCallers& operator=(const BusyCallers&) = delete;
+
+    std::vector<int> Threads() const { return {_ids.begin(), _ids.end()}; }
+
+private:
+    std::atomic<bool> _stopped = false;
+    std::vector<std::atomic<int>> _ids;
+    std::vector<std::thread> _threads;
+};
 
 class WatchdogTest : public ModuleTest {
 protected:
@@ -64,6 +145,20 @@ protected:
             std::this_thread::yield();
         }
         return state() == 'S';
+    }
+
+    /// The lines of the phone's journal that are those of an ordinary call of `logQuit` with 0.
+    long JournaledQuits() {
+        const std::filesystem::path file = Folder.Path() / "ordinary.jsonl";
+        std::filesystem::remove(file);
+        device::Journal(file, nullptr).Write(sdk::AnrWatchCatClassName, "logQuit", {0});
+        const std::string ordinary = Files::Read(file).value_or("?");
+        std::istringstream journal(Files::Read(ThePhone().Folder() / "journal.jsonl").value_or(""));
+        long count = 0;
+        for (std::string line; std::getline(journal, line);) {
+            count += line + '\n' == ordinary;
+        }
+        return count;
     }
 
     std::size_t ReportFiles() const {
@@ -176,28 +271,80 @@ TEST_F(WatchdogTest, AWaitThatAnotherSignalInterruptsStillCountsTheNextQuitOnce)
     sigaction(SIGUSR1, &former, nullptr);
 }
 
-// A handler that allocates can deadlock on the allocator's lock, which the thread it interrupts may hold.
-TEST_F(WatchdogTest, TheModeCanHaveTheHandlerReportWithoutAllocatingAndKeepTheSignalFromTheCatcher) {
-    static struct sigaction bridge;
-    static std::atomic<int> handlerAllocations;
-    handlerAllocations = -1;
+// A handler that allocates or locks can deadlock on a lock that the thread it interrupts holds, and one that
+// waits for another thread can wait for that one's lock.
+TEST_F(WatchdogTest, TheModeCanHaveTheHandlerReportWithoutAllocatingOrLockingAndKeepTheSignalFromTheCatcher) {
     Start(R"({"ControlFlags": 36})");
-    struct sigaction watched {};
-    sigaction(SIGQUIT, nullptr, &bridge);
-    watched = bridge;
-    watched.sa_sigaction = [](int signal, siginfo_t* info, void* context) {
-        const AllocationWatch watch;
-        bridge.sa_sigaction(signal, info, context);
-        handlerAllocations = watch.Count();
-    };
-    sigaction(SIGQUIT, &watched, nullptr);
-    raise(SIGQUIT);
-    sigaction(SIGQUIT, &bridge, nullptr);
+    {
+        const HandlerWatch watch;
+        raise(SIGQUIT);
+    }
 
-    EXPECT_EQ(handlerAllocations, 0);
+    EXPECT_EQ(HandlerWatch::Allocations, 0);
     EXPECT_TRUE(Await("ANRWatchCat", "logQuit", 2));
     EXPECT_THAT(Calls.Take("ANRWatchCat"), testing::Contains("logQuit(0)").Times(2));
     EXPECT_EQ(Calls.Count("SignalCatcher", "SIGQUIT"), 0);
+    EXPECT_EQ(JournaledQuits(), 2);
+}
+
+// Threads busy with phone calls hold the journal's lock much of the time, and a signal that interrupts one
+// is most often taken as a call returns, with the lock held.
+TEST_F(WatchdogTest, AQuitOnThreadsBusyWithPhoneCallsIsHandledAtOnceAndJournaledWhole) {
+    constexpr int Quits = 20;
+    long journaled = 0;
+    for (const int threads : {1, 2}) {
+        Start(R"({"ControlFlags": 32})");
+        {
+            const HandlerWatch watch;
+            const BusyCallers callers(ThePhone(), threads);
+            for (int quit = 1; quit <= Quits; ++quit) {
+                // On every thread at once.
+                for (const int thread : callers.Threads()) {
+                    tgkill(getpid(), thread, SIGQUIT);
+                }
+                ASSERT_TRUE(HandlerWatch::AwaitCalls(quit * threads)) << threads;
+            }
+        }
+        EXPECT_LT(HandlerWatch::Longest.load(), LongestHandling) << threads;
+        // Each is reported by the handler, and again by the watcher.
+        ASSERT_TRUE(Await("ANRWatchCat", "logQuit", 2 * Quits * threads)) << threads;
+        journaled += 2 * Quits * threads;
+        EXPECT_EQ(JournaledQuits(), journaled) << threads;
+    }
+}
+
+TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndAfterItByTheHandlerBefore) {
+    static std::atomic<int> formerHandled;
+    formerHandled = 0;
+    struct sigaction former {};
+    struct sigaction counting {};
+    counting.sa_handler = [](int) { ++formerHandled; };
+    sigemptyset(&counting.sa_mask);
+    sigaction(SIGQUIT, &counting, &former);
+    Start(R"({"ControlFlags": 32})");
+
+    std::atomic<int> quits = 0;
+    std::atomic<bool> isEnded = false;
+    std::chrono::steady_clock::duration longest{};
+    std::thread quitter([&] {
+        for (bool isLast = false; !isLast; ++quits) {
+            isLast = isEnded;
+            const auto start = std::chrono::steady_clock::now();
+            raise(SIGQUIT);
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            std::this_thread::yield();
+        }
+    });
+    while (quits < 10) {
+        std::this_thread::yield();
+    }
+    TheEngine.reset();
+    isEnded = true;
+    quitter.join();
+    sigaction(SIGQUIT, &former, nullptr);
+
+    EXPECT_LT(longest, LongestHandling);
+    EXPECT_GT(formerHandled, 0);
 }
 
 }  // namespace
