@@ -1,9 +1,8 @@
 #include "native/anr/Allocations.h"
 
-#include <array>
-#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #include <dlfcn.h>
@@ -12,86 +11,84 @@
 namespace zezavedi::test {
 namespace {
 
-// Plain and initialised to zero, so that reaching them neither allocates nor waits. Before the first watch
-// they are not reached at all: the loader allocates before this thread's own variables are set up.
-std::atomic<int> watches = 0;
+// What the replacements below reach is plain and initialised to zero, so that reaching it neither allocates
+// nor waits, and they are never checked by a sanitizer: the loader and the sanitizer's own start call them
+// before it is ready. So they use no function of the library either, which would be checked.
+#define ZZ_UNCHECKED [[gnu::no_sanitize("address", "thread", "undefined")]]
+
+int watches = 0;
 thread_local int watchesOnThisThread = 0;
 thread_local int counted = 0;
 
-void CountIfWatched() {
-    if (watches.load(std::memory_order_relaxed) > 0 && watchesOnThisThread > 0) {
+/// What this program's functions hand their calls on to.
+struct Replaced {
+    void* (*Malloc)(std::size_t);
+    void* (*Calloc)(std::size_t, std::size_t);
+    void* (*Realloc)(void*, std::size_t);
+    void (*Free)(void*);
+    int (*MutexLock)(pthread_mutex_t*);
+    int (*ReadLock)(pthread_rwlock_t*);
+    int (*WriteLock)(pthread_rwlock_t*);
+};
+
+Replaced replaced;
+bool isFound = false;
+bool isFinding = false;
+
+/// Whatever looking them up allocates, which is never freed.
+constexpr std::size_t BootstrapBytes = 4096;
+alignas(std::max_align_t) unsigned char bootstrap[BootstrapBytes];
+std::size_t bootstrapUsed = 0;
+
+ZZ_UNCHECKED void CountIfWatched() {
+    if (__atomic_load_n(&watches, __ATOMIC_RELAXED) > 0 && watchesOnThisThread > 0) {
         ++counted;
     }
 }
 
-/// What this program's functions hand their calls on to.
-struct Replaced {
-    void* (*Malloc)(std::size_t) = nullptr;
-    void* (*Calloc)(std::size_t, std::size_t) = nullptr;
-    void* (*Realloc)(void*, std::size_t) = nullptr;
-    void (*Free)(void*) = nullptr;
-    int (*MutexLock)(pthread_mutex_t*) = nullptr;
-    int (*ReadLock)(pthread_rwlock_t*) = nullptr;
-    int (*WriteLock)(pthread_rwlock_t*) = nullptr;
-};
-
-Replaced replaced;
-std::atomic<bool> isFound = false;
-std::atomic<bool> isFinding = false;
-
-template <class Function>
-void Find(Function*& function, const char* name) {
-    function = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
-// The first allocation comes before any other thread exists.
-const Replaced& Next() {
-    if (!isFound.load(std::memory_order_acquire)) {
-        isFinding = true;
-        Find(replaced.Malloc, "malloc");
-        Find(replaced.Calloc, "calloc");
-        Find(replaced.Realloc, "realloc");
-        Find(replaced.Free, "free");
-        Find(replaced.MutexLock, "pthread_mutex_lock");
-        Find(replaced.ReadLock, "pthread_rwlock_rdlock");
-        Find(replaced.WriteLock, "pthread_rwlock_wrlock");
-        isFinding = false;
-        isFound.store(true, std::memory_order_release);
+// The first call comes before any other thread exists.
+ZZ_UNCHECKED const Replaced& Next() {
+    if (!__atomic_load_n(&isFound, __ATOMIC_ACQUIRE)) {
+        __atomic_store_n(&isFinding, true, __ATOMIC_RELAXED);
+        replaced.Malloc = reinterpret_cast<void* (*)(std::size_t)>(dlsym(RTLD_NEXT, "malloc"));
+        replaced.Calloc = reinterpret_cast<void* (*)(std::size_t, std::size_t)>(dlsym(RTLD_NEXT, "calloc"));
+        replaced.Realloc = reinterpret_cast<void* (*)(void*, std::size_t)>(dlsym(RTLD_NEXT, "realloc"));
+        replaced.Free = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_NEXT, "free"));
+        replaced.MutexLock =
+            reinterpret_cast<int (*)(pthread_mutex_t*)>(dlsym(RTLD_NEXT, "pthread_mutex_lock"));
+        replaced.ReadLock =
+            reinterpret_cast<int (*)(pthread_rwlock_t*)>(dlsym(RTLD_NEXT, "pthread_rwlock_rdlock"));
+        replaced.WriteLock =
+            reinterpret_cast<int (*)(pthread_rwlock_t*)>(dlsym(RTLD_NEXT, "pthread_rwlock_wrlock"));
+        __atomic_store_n(&isFinding, false, __ATOMIC_RELAXED);
+        __atomic_store_n(&isFound, true, __ATOMIC_RELEASE);
     }
     return replaced;
 }
 
-/// Whatever the lookup itself allocates. It is never freed.
-class Bootstrap {
-public:
-    void* Allocate(std::size_t size) {
-        const std::size_t rounded = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-        const std::size_t at = _used.fetch_add(rounded);
-        return at + rounded <= _bytes.size() ? _bytes.data() + at : nullptr;
-    }
+/// Never used before, and so zero.
+ZZ_UNCHECKED void* AllocateToBootstrap(std::size_t size) {
+    const std::size_t rounded = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    const std::size_t at = __atomic_fetch_add(&bootstrapUsed, rounded, __ATOMIC_RELAXED);
+    return at + rounded <= BootstrapBytes ? bootstrap + at : nullptr;
+}
 
-    bool Holds(const void* memory) const {
-        const auto* byte = static_cast<const unsigned char*>(memory);
-        return byte >= _bytes.data() && byte < _bytes.data() + _bytes.size();
-    }
-
-private:
-    alignas(std::max_align_t) std::array<unsigned char, 4096> _bytes{};
-    std::atomic<std::size_t> _used = 0;
-};
-
-Bootstrap bootstrap;
+ZZ_UNCHECKED bool IsInBootstrap(const void* memory) {
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    const auto begin = reinterpret_cast<std::uintptr_t>(bootstrap);
+    return address >= begin && address < begin + BootstrapBytes;
+}
 
 }  // namespace
 
 AllocationWatch::AllocationWatch() : _before(counted) {
     Next();
     ++watchesOnThisThread;
-    ++watches;
+    __atomic_fetch_add(&watches, 1, __ATOMIC_RELAXED);
 }
 
 AllocationWatch::~AllocationWatch() {
-    --watches;
+    __atomic_fetch_sub(&watches, 1, __ATOMIC_RELAXED);
     --watchesOnThisThread;
 }
 
@@ -101,52 +98,52 @@ int AllocationWatch::Count() const {
 
 }  // namespace zezavedi::test
 
-using zezavedi::test::bootstrap;
+using zezavedi::test::AllocateToBootstrap;
 using zezavedi::test::CountIfWatched;
 using zezavedi::test::isFinding;
+using zezavedi::test::IsInBootstrap;
 using zezavedi::test::Next;
 
 extern "C" {
 
-void* malloc(std::size_t size) {
-    if (isFinding) {
-        return bootstrap.Allocate(size);
+ZZ_UNCHECKED void* malloc(std::size_t size) {
+    if (__atomic_load_n(&isFinding, __ATOMIC_RELAXED)) {
+        return AllocateToBootstrap(size);
     }
     CountIfWatched();
     return Next().Malloc(size);
 }
 
-void* calloc(std::size_t count, std::size_t size) {
-    if (isFinding) {
-        // Never used before, and so zero.
-        return bootstrap.Allocate(count * size);
+ZZ_UNCHECKED void* calloc(std::size_t count, std::size_t size) {
+    if (__atomic_load_n(&isFinding, __ATOMIC_RELAXED)) {
+        return AllocateToBootstrap(count * size);
     }
     CountIfWatched();
     return Next().Calloc(count, size);
 }
 
-void* realloc(void* memory, std::size_t size) {
+ZZ_UNCHECKED void* realloc(void* memory, std::size_t size) {
     CountIfWatched();
     return Next().Realloc(memory, size);
 }
 
-void free(void* memory) {
-    if (!bootstrap.Holds(memory)) {
+ZZ_UNCHECKED void free(void* memory) {
+    if (!IsInBootstrap(memory)) {
         Next().Free(memory);
     }
 }
 
-int pthread_mutex_lock(pthread_mutex_t* mutex) {
+ZZ_UNCHECKED int pthread_mutex_lock(pthread_mutex_t* mutex) {
     CountIfWatched();
     return Next().MutexLock(mutex);
 }
 
-int pthread_rwlock_rdlock(pthread_rwlock_t* lock) {
+ZZ_UNCHECKED int pthread_rwlock_rdlock(pthread_rwlock_t* lock) {
     CountIfWatched();
     return Next().ReadLock(lock);
 }
 
-int pthread_rwlock_wrlock(pthread_rwlock_t* lock) {
+ZZ_UNCHECKED int pthread_rwlock_wrlock(pthread_rwlock_t* lock) {
     CountIfWatched();
     return Next().WriteLock(lock);
 }
