@@ -313,7 +313,7 @@ TEST_F(WatchdogTest, AQuitOnThreadsBusyWithPhoneCallsIsHandledAtOnceAndJournaled
     }
 }
 
-TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndAfterItByTheHandlerBefore) {
+TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndThenGoesToTheFormerHandler) {
     static std::atomic<int> formerHandled;
     formerHandled = 0;
     struct sigaction former {};
@@ -335,7 +335,8 @@ TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndAfterItByTheHandlerBe
             std::this_thread::yield();
         }
     });
-    while (quits < 10) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (quits < 10 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }
     TheEngine.reset();
