@@ -25,6 +25,7 @@ constexpr auto PollingInterval = std::chrono::milliseconds(100);
 constexpr auto LongestWaitForHandlers = std::chrono::seconds(1);
 constexpr int TestCrashStrings = 65536;
 
+/// Counts a handler as running for as long as it lasts, which the stop waits out.
 class HandlerRunning {
 public:
     explicit HandlerRunning(std::atomic<int>& running) : _running(running) { ++_running; }
