@@ -100,7 +100,7 @@ TEST_F(SimulatedPhone, CallsJournaledFromASignalHandlerKeepToTheJournalsBoundAnd
     journal.Write("Watchdog", "logQuit", {-1});
     journal.WriteFromHandler(*logQuit, -1);
 
-    const std::string text = *Files::Read(file);
+    const std::string text = *Files::Read(file, LargestTestFileBytes);
     EXPECT_LE(text.size(), device::Journal::LargestFileBytes);
     EXPECT_THAT(text, HasSubstr(R"({"to":"Filler","call":"fill","args":["xxx)"));
     // A handler writes the very line of an ordinary call.

@@ -152,8 +152,9 @@ protected:
         const std::filesystem::path file = Folder.Path() / "ordinary.jsonl";
         std::filesystem::remove(file);
         device::Journal(file, nullptr).Write(sdk::AnrWatchCatClassName, "logQuit", {0});
-        const std::string ordinary = Files::Read(file).value_or("?");
-        std::istringstream journal(Files::Read(ThePhone().Folder() / "journal.jsonl").value_or(""));
+        const std::string ordinary = Files::Read(file, LargestTestFileBytes).value_or("?");
+        std::istringstream journal(
+            Files::Read(ThePhone().Folder() / "journal.jsonl", LargestTestFileBytes).value_or(""));
         long count = 0;
         for (std::string line; std::getline(journal, line);) {
             count += line + '\n' == ordinary;
