@@ -56,7 +56,7 @@ void EngineTest::Advance(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
 }
 
-int EngineTest::RunStill(double seconds) {
+int EngineTest::RunStill(double seconds, const std::function<void(bool hasChanged)>& onFrame) {
     // Like the window, it wakes on the millisecond after what is due, and after a frame that changes the
     // picture it runs the next one at once, unless a sleep came before that frame.
     constexpr double Tick = 1e-3;
@@ -72,6 +72,9 @@ int EngineTest::RunStill(double seconds) {
         TheEngine->RunFrame(frame, hasSlept ? frame : 0);
         hasChanged = Screen::TakeInvalidation();
         left -= frame;
+        if (onFrame) {
+            onFrame(hasChanged);
+        }
     }
     return frames;
 }

@@ -34,8 +34,9 @@ protected:
     void Advance(double seconds);
     /// Runs frames as a still window does, for that long: each one sleeps until the engine has work, or
     /// lasts a frame when something is due at once or the last frame, which no sleep came before, changed
-    /// the picture. Returns the number of frames, that is of wake-ups.
-    int RunStill(double seconds);
+    /// the picture. Returns the number of frames, that is of wake-ups. `onFrame` learns after each whether it
+    /// changed the picture.
+    int RunStill(double seconds, const std::function<void(bool hasChanged)>& onFrame = {});
     /// Runs frames until the condition holds; false if it still does not after that much time.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, double limitSeconds = 30);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/graphics/rendering/Brush.h"
+#include "engine/graphics/rendering/MaskRange.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zezavedi {
@@ -41,6 +42,24 @@ void Image::SetNativeSize() {
 
 void Image::SetFillAmount(float amount) {
     Restyle(_fillAmount, std::clamp(amount, 0.0F, 1.0F));
+}
+
+void Image::SetCutoff(float cutoff) {
+    if (cutoff != _cutoff) {
+        const bool isSeen = !CutsAlike(_cutoff, cutoff);
+        _cutoff = cutoff;
+        if (isSeen) {
+            RequestRedraw();
+        }
+    }
+}
+
+bool Image::CutsAlike(float a, float b) const {
+    if (a == b) {
+        return true;
+    }
+    const std::optional<MaskRange> range = _cutoffMask ? MaskRanges::Of(_cutoffMask) : std::nullopt;
+    return range && range->CutsAlike(a, b);
 }
 
 float Image::PreferredWidth() const {

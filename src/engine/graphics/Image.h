@@ -45,8 +45,12 @@ public:
     /// The sprite shows only where the mask, stretched over it, is brighter than the cut-off: 1 hides all and
     /// 0 shows all. Without a mask the sprite's own alpha serves as one.
     float Cutoff() const { return _cutoff; }
-    void SetCutoff(float cutoff) { Restyle(_cutoff, cutoff); }
+    /// A change that leaves every pixel as it was asks for no drawing.
+    void SetCutoff(float cutoff);
     void SetCutoffMask(const Sprite& mask) { Restyle(_cutoffMask, mask); }
+    /// Whether the two cut-offs draw the same picture, as far as the mask's pixels tell. Without a mask only
+    /// the same cut-off does.
+    bool CutsAlike(float a, float b) const;
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

@@ -1,8 +1,12 @@
 #include "shell/menu/LayoutVessraMenu.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "core/util/text/Unicode.h"
+#include "engine/async/MainThread.h"
+#include "engine/runtime/Time.h"
 #include "engine/tween/Tween.h"
 #include "shell/bridge/BridgeGameLib.h"
 #include "shell/notch/ScreenShape.h"
@@ -30,8 +34,44 @@ void CrayonMaterialAnimation::AnimateMaterial(Image* image) {
 
 void CrayonMaterialAnimation::Update() {
     std::erase_if(_revealing, [](const Ref<Image>& image) { return !image || image->Cutoff() <= min; });
+    // A frame that ends a sleep stands for all the frames that a phone would have run meanwhile.
+    const int steps =
+        Time::SleptDelta() > 0
+            ? std::max(1, static_cast<int>(std::lround(Time::UnscaledDelta() * Time::TargetFrameRate())))
+            : 1;
     for (const Ref<Image>& image : _revealing) {
-        image->SetCutoff(image->Cutoff() - speed);
+        for (int step = 0; step < steps && image->Cutoff() > min; ++step) {
+            image->SetCutoff(image->Cutoff() - speed);
+        }
+    }
+    KeepFramesComing();
+}
+
+std::optional<int> CrayonMaterialAnimation::FramesUntilSeenOrDone() const {
+    std::optional<int> soonest;
+    for (const Ref<Image>& image : _revealing) {
+        if (!image || image->Cutoff() <= min) {
+            continue;
+        }
+        int frames = 1;
+        for (float cutoff = image->Cutoff(), next = cutoff - speed;
+             next > min && image->CutsAlike(cutoff, next) && frames < soonest.value_or(INT_MAX);
+             cutoff = next, next -= speed) {
+            ++frames;
+        }
+        soonest = std::min(frames, soonest.value_or(frames));
+    }
+    return soonest;
+}
+
+void CrayonMaterialAnimation::KeepFramesComing() {
+    const std::optional<int> frames = FramesUntilSeenOrDone();
+    _wake.Cancel();
+    if (frames == 1) {
+        MainThread::RequestFrame();
+    } else if (frames) {
+        const float seconds = static_cast<float>(*frames) / static_cast<float>(Time::TargetFrameRate());
+        _wake = Tweens::After(*this, seconds, [] {}).Unscaled();
     }
 }
 

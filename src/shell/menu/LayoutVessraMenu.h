@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/runtime/SingletonComponent.h"
 #include "engine/graphics/Label.h"
+#include "engine/tween/Tween.h"
 #include "shell/themes/LayoutVessra.h"
 
 namespace zezavedi::game {
@@ -22,8 +24,14 @@ public:
 
 private:
     void Update() override;
+    /// The frames until the next step that changes a picture, or else the last step; none when all are done.
+    std::optional<int> FramesUntilSeenOrDone() const;
+    /// A step is taken only in a frame, so the frames go on while the next one shows; a run of steps that
+    /// shows nothing lets the window sleep until the frame that ends it.
+    void KeepFramesComing();
 
     std::vector<Ref<Image>> _revealing;
+    Tween _wake;
 };
 
 class LayoutVessraMenu final : public LayoutVessra {

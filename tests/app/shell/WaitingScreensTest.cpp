@@ -4,8 +4,10 @@
 #include "core/storage/DataCache.h"
 #include "core/util/time/DateTime.h"
 #include "debug/menu/DebugPageRefs.h"
+#include "engine/backend/Offscreen.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Screen.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/flow/TurnController.h"
 #include "shell/flow/Loader.h"
@@ -93,6 +95,36 @@ TEST_F(WaitingScreensTest, EveryScreenThatWaitsForThePlayerSleeps) {
     Tap("Continue");
     ASSERT_TRUE(TheBot.PlayUntil([] { return All().finalGameScreen->IsActive(); }));
     ExpectToSleep("the result");
+}
+
+// Measured from the load, which the others are not: they begin once nothing is drawn, and a picture drawn
+// again and again as it was would hide from them for as long as it went on.
+TEST_F(WaitingScreensTest, TheMenuSleepsWithinASecondOfItsLastVisibleChange) {
+    constexpr double MenuSeconds = 20;
+    // Small enough to be quick, large enough to show each step of the entrance.
+    constexpr int PictureShrink = 8;
+    HasAcceptedTerms = true;
+    LaunchGame();
+    ASSERT_TRUE(AdvanceToScene(SceneNames::Menu));
+    const double loaded = Time::UnscaledNow();
+    const glm::ivec2 size(Screen::Width() / PictureShrink, Screen::Height() / PictureShrink);
+    Texture shown = Offscreen::Render(size.x, size.y);
+    double lastChange = loaded;
+    std::vector<double> wakeUps;
+    RunStill(MenuSeconds, [&](bool hasChanged) {
+        wakeUps.push_back(Time::UnscaledNow());
+        if (!hasChanged) {
+            return;
+        }
+        if (Texture now = Offscreen::Render(size.x, size.y); now != shown) {
+            lastChange = Time::UnscaledNow();
+            shown = std::move(now);
+        }
+    });
+    const double quietFrom = lastChange + 1;
+    const auto late = std::ranges::count_if(wakeUps, [quietFrom](double at) { return at > quietFrom; });
+    EXPECT_LE(static_cast<double>(late) / (loaded + MenuSeconds - quietFrom), MostWakeUpsASecond)
+        << "the last change came " << lastChange - loaded << " s after the load";
 }
 
 TEST_F(WaitingScreensTest, TheRatingPromptSleeps) {

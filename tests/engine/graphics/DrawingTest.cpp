@@ -15,6 +15,7 @@
 #include "engine/graphics/rendering/Renderer.h"
 #include "engine/graphics/rendering/SoftwarePainter.h"
 #include "engine/graphics/rendering/SvgDocument.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
@@ -106,6 +107,30 @@ TEST_F(DrawingTest, FillAmountAndCutoffHidePartsWithoutSqueezingTheRest) {
          {std::tuple(1.0F, Paper, Paper), {0.6F, Red, Paper}, {0.34F, Red, Blue}}) {
         image.SetCutoff(cutoff);
         ExpectPixels({{{25, 10}, left}, {{75, 10}, right}});
+    }
+}
+
+TEST_F(DrawingTest, AChangeOfTheCutoffThatNoPixelOfTheMaskTellsApartAsksForNoDrawing) {
+    Texture mask(2, 1);
+    mask.SetPixel(0, 0, {0.8F, 0.8F, 0.8F});
+    mask.SetPixel(1, 0, {0.4F, 0.4F, 0.4F});
+    Image& image = Show<Image>(Sprite("flag"));
+    image.SetCutoffMask(Sprite::FromTexture(mask));
+    // The edge of a cut fades over a little brightness: 0.37, and even 0.36, leave the darker half a trace.
+    for (const auto& [from, to, isSeen] : {std::tuple(1.0F, 0.81F, false),
+                                           {0.81F, 0.79F, true},
+                                           {0.5F, 0.37F, true},
+                                           {0.36F, 0.35F, true},
+                                           {0.35F, 0.3F, false},
+                                           {0.3F, -1.0F, false}}) {
+        SCOPED_TRACE(fmt::format("from {} to {}", from, to));
+        image.SetCutoff(from);
+        const Texture before = Offscreen::Render(100, 100);
+        Screen::TakeInvalidation();
+        image.SetCutoff(to);
+        EXPECT_EQ(image.Cutoff(), to);
+        EXPECT_EQ(Screen::TakeInvalidation(), isSeen);
+        EXPECT_EQ(Offscreen::Render(100, 100) != before, isSeen);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/bus/Messages.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Toggle.h"
 #include "game/input/ClickerInput.h"
@@ -103,6 +104,28 @@ TEST_F(ShellSettings, APictureIsRevealedAtOneSpeedAndThenTheMenuIsStill) {
     Screen::TakeInvalidation();
     RunFrames(5);
     EXPECT_FALSE(Screen::TakeInvalidation());
+}
+
+// A still window sleeps through the steps that show nothing, and the frame that wakes it takes them all.
+TEST_F(ShellSettings, ARevealThatTheWindowSleepsThroughEndsWhereAndWhenAFrameEverySixtiethEndsIt) {
+    Launch();
+    const Image& picture = *Scenes::Find<LayoutVessraMenu>()->Modes[0].Picture;
+    float last = picture.Cutoff();
+    int steps = 0;
+    for (; last > CrayonMaterialAnimation::min; ++steps) {
+        last -= CrayonMaterialAnimation::speed;
+    }
+    const double due = Time::UnscaledNow() + steps * FrameSeconds;
+    std::optional<double> ended;
+    const int wakeUps = RunStill(15, [&](bool /*hasChanged*/) {
+        if (!ended && picture.Cutoff() <= CrayonMaterialAnimation::min) {
+            ended = Time::UnscaledNow();
+        }
+    });
+    EXPECT_EQ(picture.Cutoff(), last);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_NEAR(*ended, due, FrameSeconds);
+    EXPECT_LT(wakeUps, steps / 2);
 }
 
 TEST_F(ShellSettings, TheLegalPageOffersTheEntryOfTheConsentRegime) {

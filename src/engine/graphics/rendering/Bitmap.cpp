@@ -81,15 +81,21 @@ Bitmap Bitmap::CutOff(const Bitmap& mask, float cutoff) const {
     for (int y = 0; y < Height && !mask.IsEmpty(); ++y) {
         for (int x = 0; x < Width; ++x) {
             const Texel gate = mask.At(x * mask.Width / Width, y * mask.Height / Height);
-            const float brightness = static_cast<float>(gate.R + gate.G + gate.B) / (3 * 255);
-            const auto shown =
-                static_cast<unsigned>(255 * std::clamp((brightness - cutoff) / CutoffSoftness, 0.0F, 1.0F));
+            const unsigned shown = ShownUnder(BrightnessOf(gate), cutoff);
             Texel& texel = cut.At(x, y);
             texel = {Scaled(texel.R, shown), Scaled(texel.G, shown), Scaled(texel.B, shown),
                      Scaled(texel.A, shown)};
         }
     }
     return cut;
+}
+
+float Bitmap::BrightnessOf(Texel gate) {
+    return static_cast<float>(gate.R + gate.G + gate.B) / (3 * 255);
+}
+
+unsigned Bitmap::ShownUnder(float brightness, float cutoff) {
+    return static_cast<unsigned>(255 * std::clamp((brightness - cutoff) / CutoffSoftness, 0.0F, 1.0F));
 }
 
 Bitmap Bitmap::Silhouette() const {

@@ -47,6 +47,11 @@ struct Bitmap {
     Bitmap Framed() const;
     /// What is left where a mask, stretched over the bitmap, is brighter than the cut-off.
     Bitmap CutOff(const Bitmap& mask, float cutoff) const;
+    /// How bright a pixel of a mask is, from 0 to 1.
+    static float BrightnessOf(Texel gate);
+    /// How much of a pixel a cut-off leaves, from 0 to 255, where its mask has that brightness. It never
+    /// falls as the brightness grows.
+    static unsigned ShownUnder(float brightness, float cutoff);
     /// White, with this bitmap's alpha.
     Bitmap Silhouette() const;
 };

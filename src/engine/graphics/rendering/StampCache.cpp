@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend/Fonts.h"
+#include "engine/graphics/rendering/MaskRange.h"
 #include "engine/graphics/rendering/PictureFiles.h"
 
 namespace zezavedi {
@@ -136,10 +137,14 @@ StampCache::Entry StampCache::Prepared(Bitmap bitmap, const Rect& box) {
     return entry;
 }
 
-const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen) {
+const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen,
+                                   bool isMask) {
     const auto make = [&] {
         Entry entry{.Pixels = PictureFiles::Rasterize(sprite, size, seen)};
         entry.ByteCount = entry.Pixels.ByteCount() + EntryOverheadBytes;
+        if (isMask && !entry.Pixels.IsEmpty()) {
+            MaskRanges::Note(sprite, MaskRange::Of(entry.Pixels));
+        }
         return entry;
     };
     return Find({Kind::SpritePixels, {size.x, size.y}, sprite.Path(), {sprite.SourceTexture()}}, make).Pixels;
@@ -148,7 +153,7 @@ const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size, Pictur
 Bitmap StampCache::Masked(const MaskedSprite& sprite, glm::ivec2 size, PictureFiles::Seen seen) {
     const Bitmap& picture = PixelsOf(sprite.Picture, size, seen);
     if (sprite.Mask) {
-        return picture.CutOff(PixelsOf(sprite.Mask, size, seen), sprite.Cutoff);
+        return picture.CutOff(PixelsOf(sprite.Mask, size, seen, true), sprite.Cutoff);
     }
     return picture.CutOff(picture.Silhouette(), sprite.Cutoff);
 }

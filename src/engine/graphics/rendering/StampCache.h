@@ -85,7 +85,9 @@ private:
 
     const Entry& Find(Key key, const std::function<Entry()>& make);
     Entry Prepared(Bitmap bitmap, const Rect& box = {});
-    const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen);
+    /// The range of a mask's pixels is noted as it is rasterised at each size.
+    const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen,
+                           bool isMask = false);
     Bitmap Masked(const MaskedSprite& sprite, glm::ivec2 size, PictureFiles::Seen seen);
 
     IPainter& _painter;
