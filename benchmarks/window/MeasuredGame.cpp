@@ -1,8 +1,8 @@
 // The game in its real window, played by the bot: the menu and its questions, a match, its question, the
 // question whether to continue it and its result, then minimised; on a tester's device, the debug menu only;
 // and with a stored rating record that makes the rating prompt due, only matches until it comes. It prints a
-// line as it reaches each stage, and one as each screen begins to wait for the player, for `side-by-side` to
-// read.
+// line as it reaches each stage, from the load of the menu on, and one as each screen begins to wait for the
+// player, for `side-by-side` to read.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -94,6 +94,7 @@ public:
         Report(DescribeWindow());
 
         PlayUntil([] { return Scenes::CurrentName() == game::SceneNames::Menu; });
+        Report("loaded the menu");
         Idle(MenuSeconds);
         // A tester's device, which has the debug menu's pages, measures only that.
         if (DebugMenuSystem* debugMenu = FindDebugMenu(); debugMenu && !debugMenu->Pages().empty()) {

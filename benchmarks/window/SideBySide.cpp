@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -128,6 +129,11 @@ struct Area {
     Picture On(const Framebuffer& screen) const {
         return screen.Sample((screen.Width() - Width) / 2, (screen.Height() - Height) / 2, Width, Height,
                              SampleStep);
+    }
+
+    /// Every pixel, which takes milliseconds.
+    Picture WholeOn(const Framebuffer& screen) const {
+        return screen.Cut((screen.Width() - Width) / 2, (screen.Height() - Height) / 2, Width, Height);
     }
 };
 
@@ -262,6 +268,7 @@ struct Unit {
     }
 };
 
+constexpr Unit Seconds{"s", 2};
 constexpr Unit Milliseconds{"ms", 2};
 constexpr Unit Mebibytes{"MiB", 1};
 constexpr Unit Percent{"%", 2};
@@ -340,6 +347,55 @@ void PrintWakeUps(std::string_view screen, double wakeUps) {
     Print({.What = what, .In = WakeUpsPerSecond, .Game = wakeUps, .AtMost = MostWakeUpsASecond});
 }
 
+/// Watches the menu from its load: when its picture last changes, and how often the game wakes from a second
+/// after that. The waiting screens are measured only once nothing is drawn, so a picture drawn again and
+/// again as it was hides from them; here it shows.
+class MenuWatch {
+public:
+    MenuWatch(const Framebuffer& screen, Area window, pid_t game)
+        : _screen(screen),
+          _window(window),
+          _game(game),
+          _thread([this](std::stop_token stop) { Watch(stop); }) {}
+
+    void Report() {
+        _thread.request_stop();
+        _thread.join();
+        const auto quiet = std::ranges::find_if(
+            _samples, [this](const Usage& sample) { return sample.At >= _lastChange + QuietAfter; });
+        const double lastChange = std::chrono::duration<double>(_lastChange - _loaded).count();
+        Print({"the menu from its load: last visible change", Seconds, lastChange});
+        if (std::distance(quiet, _samples.end()) < 2) {
+            throw std::runtime_error("the menu went on changing for as long as it was watched");
+        }
+        PrintWakeUps("the menu from a second after its last change",
+                     _samples.back().WakeUpsPerSecondSince(*quiet));
+    }
+
+private:
+    static constexpr std::chrono::milliseconds Every{20};
+    static constexpr std::chrono::seconds QuietAfter{1};
+
+    void Watch(const std::stop_token& stop) {
+        Picture shown = _window.WholeOn(_screen);
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(Every)) {
+            _samples.push_back(Usage::Of(_game));
+            if (Picture now = _window.WholeOn(_screen); now.Pixels != shown.Pixels) {
+                _lastChange = _samples.back().At;
+                shown = std::move(now);
+            }
+        }
+    }
+
+    const Framebuffer& _screen;
+    const Area _window;
+    const pid_t _game;
+    const RealClock::time_point _loaded = RealClock::now();
+    RealClock::time_point _lastChange = _loaded;
+    std::vector<Usage> _samples;
+    std::jthread _thread;
+};
+
 /// A new player's first launch, which waits on the consent form.
 void MeasureConsentForm(const Desktop& desktop) {
     const TemporaryFolder newPlayer;
@@ -398,11 +454,18 @@ void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
     game.ReadLine();
 
     // Between the screens that wait comes the line of the figures of play. The match is measured in full,
-    // the other screens only for how often they wake.
+    // the other screens only for how often they wake, and the menu from its load as well.
     constexpr std::string_view Waiting = "waiting ";
     constexpr std::string_view Match = "a match waiting for a move";
+    constexpr std::string_view Menu = "the menu";
+    const Area window{std::stoi(bareWindow[1]), std::stoi(bareWindow[2])};
+    std::optional<MenuWatch> menu;
     for (std::string line = game.ReadLine(); line != "minimising"; line = game.ReadLine()) {
         if (line == "playing") {
+            continue;
+        }
+        if (line == "loaded the menu") {
+            menu.emplace(desktop.Screen(), window, game.Id());
             continue;
         }
         if (!line.starts_with(Waiting)) {
@@ -426,6 +489,10 @@ void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
                    MostWakeUpsASecond});
         } else {
             PrintWakeUps(screen, gameAfter.WakeUpsPerSecondSince(gameBefore));
+        }
+        if (screen == Menu && menu) {
+            menu->Report();
+            menu.reset();
         }
     }
 
