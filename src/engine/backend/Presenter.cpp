@@ -80,7 +80,8 @@ bool Presenter::PresentIfChanged() {
         }
         return false;
     }
-    if (!Screen::TakeInvalidation() && !_renderer->NeedsAnotherFrame()) {
+    // Not even to sharpen a picture drawn in haste: a new scene is seen only once it has started.
+    if (Screen::IsPictureHeld() || (!Screen::TakeInvalidation() && !_renderer->NeedsAnotherFrame())) {
         return false;
     }
     _hasPicture = true;

@@ -59,12 +59,15 @@ void Invalidate() {
 }
 
 bool TakeInvalidation() {
-    auto& screen = PerLaunch<ScreenState>();
-    return screen.HeldFrame != Time::FrameNumber() && std::exchange(screen.Changed, false);
+    return !IsPictureHeld() && std::exchange(PerLaunch<ScreenState>().Changed, false);
 }
 
 void HoldPicture() {
     PerLaunch<ScreenState>().HeldFrame = Time::FrameNumber();
+}
+
+bool IsPictureHeld() {
+    return PerLaunch<ScreenState>().HeldFrame == Time::FrameNumber();
 }
 
 }  // namespace zezavedi::Screen

@@ -36,6 +36,8 @@ void Invalidate();
 bool TakeInvalidation();
 /// Keeps the picture as it is for one more frame, so that a new scene is not seen before it has started.
 void HoldPicture();
+/// Whether this frame is not to be drawn, whatever else would draw it.
+bool IsPictureHeld();
 
 }  // namespace Screen
 

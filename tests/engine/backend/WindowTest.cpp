@@ -13,6 +13,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
@@ -135,6 +136,41 @@ TEST_F(WindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
     EXPECT_EQ(drawnIn(10), 0);
     image.SetColor(Color::Black());
     EXPECT_EQ(drawnIn(10), 1);
+    window.Close();
+}
+
+// A scene that loads while a picture grows, which the window sharpens in the frame after each it draws.
+TEST_F(WindowTest, TheFirstFrameOfANewSceneShowsItAsItsStartLeavesIt) {
+    class PaintOnStart final : public Component {
+    public:
+        explicit PaintOnStart(Image& image) : _image(image) {}
+
+    private:
+        void OnStart() override { _image->SetColor(Color::Black()); }
+
+        Ref<Image> _image;
+    };
+    const auto fill = [](Color color) -> Image& {
+        SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+        backdrop.Stretch();
+        return backdrop.Add<Image>(color);
+    };
+    Scenes::Register("Growing", [&fill] { Tweens::Scale(fill(Color::White()).Object(), 2, 10); });
+    Scenes::Register("Painted", [&fill] {
+        Image& image = fill(Color::White());
+        image.Object().Add<PaintOnStart>(image);
+    });
+    Scenes::Load("Growing");
+    Window window("Test", {270, 480}, Fill);
+    window.Attach(*TheEngine);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_TRUE(window.RunFrame());
+    }
+    Scenes::Load("Painted");
+    for (std::int64_t drawn = window.FramesDrawn(); window.FramesDrawn() == drawn;) {
+        EXPECT_TRUE(window.RunFrame());
+    }
+    EXPECT_EQ(Middle(TheSdlWindow()), Color::Black());
     window.Close();
 }
 
