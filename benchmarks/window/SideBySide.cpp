@@ -368,8 +368,7 @@ public:
         if (std::distance(quiet, _samples.end()) < 2) {
             throw std::runtime_error("the menu went on changing for as long as it was watched");
         }
-        PrintWakeUps("the menu from a second after its last change",
-                     _samples.back().WakeUpsPerSecondSince(*quiet));
+        PrintWakeUps("the menu, a second after that", _samples.back().WakeUpsPerSecondSince(*quiet));
     }
 
 private:
