@@ -30,6 +30,8 @@ void CrayonMaterialAnimation::AnimateMaterial(Image* image) {
     if (std::ranges::none_of(_revealing, [image](const Ref<Image>& listed) { return listed == image; })) {
         _revealing.emplace_back(image);
     }
+    // A timer calls this after the update, and a window that the timer woke would otherwise sleep again.
+    KeepFramesComing();
 }
 
 void CrayonMaterialAnimation::Update() {

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Toggle.h"
 #include "game/input/ClickerInput.h"
 #include "shell/ShellTest.h"
@@ -126,6 +127,19 @@ TEST_F(ShellSettings, ARevealThatTheWindowSleepsThroughEndsWhereAndWhenAFrameEve
     ASSERT_TRUE(ended.has_value());
     EXPECT_NEAR(*ended, due, FrameSeconds);
     EXPECT_LT(wakeUps, steps / 2);
+}
+
+TEST_F(ShellSettings, ARevealThatATimerStartsInAStillWindowIsDrawnAtEveryStepThatShows) {
+    Launch();
+    Advance(12);
+    Image& picture = *Scenes::Find<LayoutVessraMenu>()->Modes[0].Picture;
+    picture.SetCutoff(1);
+    Tweens::After(picture, 1, [&picture] { CrayonMaterialAnimation::Instance()->AnimateMaterial(&picture); });
+    int drawn = 0;
+    RunStill(2, [&drawn](bool hasChanged) { drawn += hasChanged ? 1 : 0; });
+    EXPECT_NEAR(picture.Cutoff(), 1 - 60 * CrayonMaterialAnimation::speed,
+                2 * CrayonMaterialAnimation::speed);
+    EXPECT_GT(drawn, 30);
 }
 
 TEST_F(ShellSettings, TheLegalPageOffersTheEntryOfTheConsentRegime) {
