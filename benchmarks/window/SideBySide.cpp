@@ -378,7 +378,13 @@ private:
     void Watch(const std::stop_token& stop) {
         Picture shown = _window.WholeOn(_screen);
         for (; !stop.stop_requested(); std::this_thread::sleep_for(Every)) {
-            _samples.push_back(Usage::Of(_game));
+            // A thread of the game that ends while it is read, such as one that rasterised a picture, spoils
+            // only that sample.
+            try {
+                _samples.push_back(Usage::Of(_game));
+            } catch (const std::runtime_error&) {
+                continue;
+            }
             if (Picture now = _window.WholeOn(_screen); now.Pixels != shown.Pixels) {
                 _lastChange = _samples.back().At;
                 shown = std::move(now);
