@@ -193,5 +193,36 @@ TEST_F(PictureCacheTest, ADrawingIsKeptAtTheSizeItRestsAtAndNotAtThoseItGrowsThr
               std::set<std::string>{fmt::format("backdrop.{}x{}.pixels", Size.x * 2, Size.y * 2)});
 }
 
+TEST_F(PictureCacheTest, ADrawingIsKeptOnlyOnceTheFrameAfterFindsItAtRestAtTheSameSize) {
+    Settings.Screen = {.Width = Size.x, .Height = Size.y};
+    const std::string rests = fmt::format("backdrop.{}x{}.pixels", Size.x * 2, Size.y * 2);
+    // The top of an overshoot, where two frames scale it by less than rounding does, lasts no longer than
+    // the frames on either side. A close may come before the frame that would have found a size at rest.
+    const std::pair<std::vector<float>, std::set<std::string>> cases[] = {
+        {{0.5F, 0.8F, 1.1F, 1.1F * (1 + 1e-6F), 0.95F, 1, 1, 1}, {rests}},
+        {{0.5F, 1.1F, 1.1F, 1.1F, 1, 1, 1}, {"backdrop.264x880.pixels", rests}},
+        {{0.5F, 1, 1}, {}},
+    };
+    for (const auto& [scales, kept] : cases) {
+        std::filesystem::remove_all(Pictures());
+        std::filesystem::create_directories(Pictures());
+        Relaunch();
+        SceneObject::Create("Camera").Add<Camera>();
+        SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+        backdrop.Stretch();
+        backdrop.Add<Image>(Sprite("backdrop"));
+        SoftwarePainter painter;
+        Renderer renderer(painter);
+        for (const float scale : scales) {
+            backdrop.SetLocalScale(scale);
+            RunFrames();
+            renderer.DrawFrame(Size * 2);
+        }
+        ThreadPool::WaitUntilIdle();
+        Relaunch();
+        EXPECT_EQ(CacheFiles(), kept) << scales.size() << " frames";
+    }
+}
+
 }  // namespace
 }  // namespace zezavedi::test

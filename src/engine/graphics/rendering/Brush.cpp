@@ -129,7 +129,7 @@ void Brush::DrawSprite(const MaskedSprite& sprite, const Rect& area) {
         return;
     }
     const bool changing = _settings.IsScaling || _settings.IsResizing;
-    const PictureFiles::Seen seen = changing ? PictureFiles::Seen::InPassing : PictureFiles::Seen::Lasting;
+    const PictureFiles::Seen seen = changing ? PictureFiles::Seen::InPassing : PictureFiles::Seen::Resting;
     // Enlarged pixels would blur into a frame, so pictures made of them get none.
     if (Larger(pixels) > SmallSpritePixels || !PictureFiles::IsDrawing(sprite.Picture)) {
         const Rect box = Snapped(area);
@@ -156,7 +156,7 @@ void Brush::DrawSlicedSprite(const MaskedSprite& sprite, const Rect& area, const
     const Vec2 pixels = native * unitsPerPixel * RasterScale();
     const Stamp& stamp =
         _stamps.OfSprite(sprite, BitmapSize(pixels), false,
-                         _settings.IsScaling ? PictureFiles::Seen::InPassing : PictureFiles::Seen::Lasting);
+                         _settings.IsScaling ? PictureFiles::Seen::InPassing : PictureFiles::Seen::Resting);
     const Vec2 sourcePerPixel = stamp.Size / native;
 
     const Rect box = Snapped(area);

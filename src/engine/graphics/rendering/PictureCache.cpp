@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -61,6 +63,8 @@ struct Launch {
     std::size_t UsedBytes = 0;
     /// Those being written on the pool, whose temporaries are theirs.
     std::set<std::filesystem::path> Writing;
+    /// Those used but not yet written, until their drawer knows whether they last.
+    std::map<std::filesystem::path, std::pair<std::uint64_t, Bitmap>> Held;
     std::function<void(const std::filesystem::path&)> BeforeReading;
 
     /// False for a name this launch has used already, or one that the bounds leave no room for.
@@ -72,6 +76,20 @@ struct Launch {
         Used.emplace(name, bytes);
         UsedBytes += bytes;
         return true;
+    }
+
+    /// Of one that is held, or of all, as if it had never been used.
+    void Unhold(const std::filesystem::path& name) {
+        const std::scoped_lock lock(Mutex);
+        if (Held.erase(name) > 0) {
+            Unuse(name);
+        }
+    }
+    void UnholdAll() {
+        const std::scoped_lock lock(Mutex);
+        for (const auto& [name, held] : std::exchange(Held, {})) {
+            Unuse(name);
+        }
     }
 
     bool HasUsedNone() {
@@ -86,6 +104,13 @@ struct Launch {
             return Writing.contains(text.substr(0, text.size() - TemporaryEnding.size()));
         }
         return Used.contains(name);
+    }
+
+private:
+    void Unuse(const std::filesystem::path& name) {
+        const auto used = Used.find(name);
+        UsedBytes -= used->second;
+        Used.erase(used);
     }
 };
 
@@ -109,6 +134,35 @@ std::uint64_t ChecksumOf(const Bitmap& bitmap) {
         sum = Fingerprint(std::as_bytes(std::span(&lane, 1)), sum);
     }
     return sum;
+}
+
+/// From the thread pool: the caller is usually a frame that waits for the picture, and only copies it.
+void Write(Launch& launch, const std::filesystem::path& folder, const std::filesystem::path& name,
+           std::uint64_t drawing, Bitmap bitmap) {
+    {
+        const std::scoped_lock lock(launch.Mutex);
+        launch.Writing.insert(name);
+    }
+    ThreadPool::Post([&launch, file = folder / name, name, drawing, bitmap = std::move(bitmap)] {
+        const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
+                            .Height = static_cast<std::uint32_t>(bitmap.Height),
+                            .Drawing = drawing,
+                            .Pixels = ChecksumOf(bitmap)};
+        std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
+        std::memcpy(bytes.data(), &header, sizeof header);
+        std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
+        // Like a damaged file, a folder in its place is the cache's own to replace.
+        if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
+            remove_all(file, ignored);
+        }
+        try {
+            Files::WriteDurably(file, bytes);
+        } catch (const std::system_error&) {
+            // Without the file the next launch only rasterises the picture again.
+        }
+        const std::scoped_lock lock(launch.Mutex);
+        launch.Writing.erase(name);
+    });
 }
 
 }  // namespace
@@ -168,36 +222,50 @@ void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) 
     if (folder.empty() || bitmap.IsEmpty() || !launch.Use(name, sizeof(Header) + bitmap.ByteCount())) {
         return;
     }
+    Write(launch, folder, name, drawing, bitmap);
+}
+
+void Hold(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) {
+    const std::filesystem::path folder = FolderOfPictures();
+    Launch& launch = PerLaunch<Launch>();
+    const std::filesystem::path name = NameOf(path, {bitmap.Width, bitmap.Height});
+    if (folder.empty() || bitmap.IsEmpty() || !launch.Use(name, sizeof(Header) + bitmap.ByteCount())) {
+        return;
+    }
+    const std::scoped_lock lock(launch.Mutex);
+    launch.Held.emplace(name, std::pair(drawing, bitmap));
+}
+
+bool IsHeld(const std::string& path, glm::ivec2 size) {
+    Launch& launch = PerLaunch<Launch>();
+    const std::scoped_lock lock(launch.Mutex);
+    return launch.Held.contains(NameOf(path, size));
+}
+
+void KeepHeld(const std::string& path, glm::ivec2 size) {
+    const std::filesystem::path folder = FolderOfPictures();
+    Launch& launch = PerLaunch<Launch>();
+    const std::filesystem::path name = NameOf(path, size);
+    std::optional<std::pair<std::uint64_t, Bitmap>> held;
     {
         const std::scoped_lock lock(launch.Mutex);
-        launch.Writing.insert(name);
+        if (auto node = launch.Held.extract(name)) {
+            held = std::move(node.mapped());
+        }
     }
-    // The caller is usually a frame that waits for the picture: it only copies it.
-    ThreadPool::Post([&launch, file = folder / name, name, drawing, bitmap] {
-        const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
-                            .Height = static_cast<std::uint32_t>(bitmap.Height),
-                            .Drawing = drawing,
-                            .Pixels = ChecksumOf(bitmap)};
-        std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
-        std::memcpy(bytes.data(), &header, sizeof header);
-        std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
-        // Like a damaged file, a folder in its place is the cache's own to replace.
-        if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
-            remove_all(file, ignored);
-        }
-        try {
-            Files::WriteDurably(file, bytes);
-        } catch (const std::system_error&) {
-            // Without the file the next launch only rasterises the picture again.
-        }
-        const std::scoped_lock lock(launch.Mutex);
-        launch.Writing.erase(name);
-    });
+    if (held && !folder.empty()) {
+        Write(launch, folder, name, held->first, std::move(held->second));
+    }
+}
+
+void DropHeld(const std::string& path, glm::ivec2 size) {
+    PerLaunch<Launch>().Unhold(NameOf(path, size));
 }
 
 void DropUnused() {
     const std::filesystem::path folder = FolderOfPictures();
     Launch& launch = PerLaunch<Launch>();
+    launch.UnholdAll();
     if (folder.empty() || launch.HasUsedNone()) {
         return;
     }

@@ -100,7 +100,11 @@ Bitmap RasterizeDrawing(const std::string& path, const PictureFile& file, glm::i
         return std::move(*cached);
     }
     Bitmap bitmap = RasterizeInBands(*file.Svg, size, bands);
-    PictureCache::Keep(path, file.SvgFingerprint, bitmap);
+    if (seen == Seen::Resting) {
+        PictureCache::Hold(path, file.SvgFingerprint, bitmap);
+    } else {
+        PictureCache::Keep(path, file.SvgFingerprint, bitmap);
+    }
     return bitmap;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/backend/Fonts.h"
 #include "engine/graphics/rendering/MaskRange.h"
+#include "engine/graphics/rendering/PictureCache.h"
 #include "engine/graphics/rendering/PictureFiles.h"
 
 namespace zezavedi {
@@ -32,6 +33,10 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
             {size.x, size.y, framed ? 1 : 0, level},
             sprite.Picture.Path() + '\n' + sprite.Mask.Path(),
             {sprite.Picture.SourceTexture(), sprite.Mask.SourceTexture()}};
+    const bool isResting = seen == PictureFiles::Seen::Resting;
+    if (isResting && !_held.empty()) {
+        KeepHeld(sprite, size);
+    }
     if (_isGathering && level == 0 && !_entries.contains(key)) {
         auto gathered = _gathered.find(key);
         if (gathered == _gathered.end()) {
@@ -50,10 +55,16 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
                 _gathered.emplace(std::move(key), Gathered{std::move(pixels), {.Size = placeholderSize}})
                     .first;
             _gatheredInOrder.push_back(&gathered->second);
+            if (isResting) {
+                NoteMadeResting(sprite, size);
+            }
         }
         return gathered->second.Placeholder;
     }
     const auto make = [&] {
+        if (isResting) {
+            NoteMadeResting(sprite, size);
+        }
         Bitmap bitmap =
             level > 0 ? Masked(sprite, size, seen) : PictureFiles::Rasterize(sprite.Picture, size, seen);
         return Prepared(framed ? bitmap.Framed() : std::move(bitmap));
@@ -98,6 +109,15 @@ void StampCache::EndGathering() {
 }
 
 void StampCache::EndFrame() {
+    // What the frame after it did not draw at rest was at rest only in passing.
+    for (const Drawn& drawn : std::exchange(_held, {})) {
+        PictureCache::DropHeld(drawn.Path, {drawn.Width, drawn.Height});
+    }
+    for (const Drawn& drawn : std::exchange(_madeResting, {})) {
+        if (PictureCache::IsHeld(drawn.Path, {drawn.Width, drawn.Height})) {
+            _held.insert(drawn);
+        }
+    }
     if (_byteCount > _bytesUsedThisFrame + SpareBytes) {
         std::vector<decltype(_entries)::iterator> byAge;
         for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
@@ -148,6 +168,24 @@ const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size, Pictur
         return entry;
     };
     return Find({Kind::SpritePixels, {size.x, size.y}, sprite.Path(), {sprite.SourceTexture()}}, make).Pixels;
+}
+
+// The frame after the one that made a picture tells whether it lasts, whether that frame finds the stamp or
+// makes it again.
+void StampCache::KeepHeld(const MaskedSprite& sprite, glm::ivec2 size) {
+    for (const Sprite* picture : {&sprite.Picture, &sprite.Mask}) {
+        if (_held.erase({.Path = picture->Path(), .Width = size.x, .Height = size.y}) > 0) {
+            PictureCache::KeepHeld(picture->Path(), size);
+        }
+    }
+}
+
+void StampCache::NoteMadeResting(const MaskedSprite& sprite, glm::ivec2 size) {
+    for (const Sprite* picture : {&sprite.Picture, &sprite.Mask}) {
+        if (!picture->Path().empty()) {
+            _madeResting.insert({.Path = picture->Path(), .Width = size.x, .Height = size.y});
+        }
+    }
 }
 
 Bitmap StampCache::Masked(const MaskedSprite& sprite, glm::ivec2 size, PictureFiles::Seen seen) {

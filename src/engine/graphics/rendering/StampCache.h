@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     void EndGathering();
     void EndFrame();
     std::size_t ByteCount() const { return _byteCount; }
+    /// Whether a drawing that rested in the last frame is held in the picture cache, which the next frame
+    /// keeps there if it rests at that size too, and drops otherwise.
+    bool HoldsPictures() const { return !_held.empty(); }
 
 private:
     enum class Kind { Glyph, Corner, Sprite, SpritePixels };
@@ -77,6 +81,15 @@ private:
         std::uint64_t LastUsed = 0;
     };
 
+    /// A picture that a sprite is drawn from, at a size.
+    struct Drawn {
+        std::string Path;
+        int Width = 0;
+        int Height = 0;
+
+        auto operator<=>(const Drawn&) const = default;
+    };
+
     struct Gathered {
         std::future<Bitmap> Pixels;
         /// Of the right size, with nothing to paint.
@@ -89,6 +102,8 @@ private:
     const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen,
                            bool isMask = false);
     Bitmap Masked(const MaskedSprite& sprite, glm::ivec2 size, PictureFiles::Seen seen);
+    void KeepHeld(const MaskedSprite& sprite, glm::ivec2 size);
+    void NoteMadeResting(const MaskedSprite& sprite, glm::ivec2 size);
 
     IPainter& _painter;
     std::map<Key, Entry> _entries;
@@ -96,6 +111,10 @@ private:
     /// In the order they were begun, and how many of those have been waited for.
     std::vector<const Gathered*> _gatheredInOrder;
     std::size_t _gatheredDone = 0;
+    /// The pictures made this frame at a size they rest at, and those of the last frame that the picture
+    /// cache holds.
+    std::set<Drawn> _madeResting;
+    std::set<Drawn> _held;
     bool _isGathering = false;
     std::size_t _byteCount = 0;
     std::size_t _bytesUsedThisFrame = 0;
