@@ -63,7 +63,7 @@ struct Launch {
     std::size_t UsedBytes = 0;
     /// Those being written on the pool, whose temporaries are theirs.
     std::set<std::filesystem::path> Writing;
-    /// Those used but not yet written, until their drawer knows whether they last.
+    /// Those used but not yet written, until their drawer knows that they last.
     std::map<std::filesystem::path, std::pair<std::uint64_t, Bitmap>> Held;
     std::function<void(const std::filesystem::path&)> BeforeReading;
 
@@ -78,17 +78,13 @@ struct Launch {
         return true;
     }
 
-    /// Of one that is held, or of all, as if it had never been used.
-    void Unhold(const std::filesystem::path& name) {
-        const std::scoped_lock lock(Mutex);
-        if (Held.erase(name) > 0) {
-            Unuse(name);
-        }
-    }
+    /// Of those held, as if they had never been used.
     void UnholdAll() {
         const std::scoped_lock lock(Mutex);
         for (const auto& [name, held] : std::exchange(Held, {})) {
-            Unuse(name);
+            const auto used = Used.find(name);
+            UsedBytes -= used->second;
+            Used.erase(used);
         }
     }
 
@@ -104,13 +100,6 @@ struct Launch {
             return Writing.contains(text.substr(0, text.size() - TemporaryEnding.size()));
         }
         return Used.contains(name);
-    }
-
-private:
-    void Unuse(const std::filesystem::path& name) {
-        const auto used = Used.find(name);
-        UsedBytes -= used->second;
-        Used.erase(used);
     }
 };
 
@@ -256,10 +245,6 @@ void KeepHeld(const std::string& path, glm::ivec2 size) {
     if (held && !folder.empty()) {
         Write(launch, folder, name, held->first, std::move(held->second));
     }
-}
-
-void DropHeld(const std::string& path, glm::ivec2 size) {
-    PerLaunch<Launch>().Unhold(NameOf(path, size));
 }
 
 void DropUnused() {

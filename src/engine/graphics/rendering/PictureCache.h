@@ -1,7 +1,7 @@
 // Large drawings, kept rasterised in the cache folder, so that a later launch shows its backdrop at once.
 // Each size of a drawing that a launch draws is kept, up to `MostPictures` and `MostBytes` in all, and until
 // a launch that closes without drawing it, which drops it. A size that may last only a frame is held until
-// its drawer knows, and written only then. A file is used only when it is whole and was made
+// its drawer knows that it lasts, and written only then. A file is used only when it is whole and was made
 // from the same drawing at the same size. Safe from any thread.
 #pragma once
 
@@ -33,14 +33,12 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
 /// pictures of a launch are the ones kept.
 void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap);
 /// As `Keep`, but nothing is written until `KeepHeld`: a drawing at rest in one frame may be at the top of a
-/// swing, at a size that only this launch's timing gives it. Held, it counts towards the bounds as kept,
-/// until `DropHeld` or the close.
+/// swing, at a size that only this launch's timing gives it. Held, it counts towards the bounds as kept, and
+/// what is still held at the close is let go of.
 void Hold(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap);
 bool IsHeld(const std::string& path, glm::ivec2 size);
 /// Writes what is held for that path at that size, if anything, as `Keep` does.
 void KeepHeld(const std::string& path, glm::ivec2 size);
-/// Lets go of what is held for that path at that size, if anything, as if it had never been kept.
-void DropHeld(const std::string& path, glm::ivec2 size);
 
 /// For the engine, when a launch closes: removes whatever this launch has neither found nor kept, such as a
 /// size no longer drawn, and lets go of what it still holds. A launch that has drawn nothing large leaves the

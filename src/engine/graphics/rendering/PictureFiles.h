@@ -11,8 +11,8 @@ namespace zezavedi::PictureFiles {
 /// How long a picture is shown at its size. The sizes that a drawing passes through while it grows or
 /// shrinks are each shown for a frame or two, and differ from launch to launch with the frames' timing, so
 /// no later launch is the quicker for them. One that is at rest in a frame may still be at the top of a
-/// swing: it is only held in the picture cache, for the drawer to keep once the next frame finds it at rest
-/// at that size too.
+/// swing: it is only held in the picture cache, for the drawer to keep once two frames running find it at
+/// rest at that size.
 enum class Seen { Lasting, Resting, InPassing };
 
 /// Nothing, for a sprite without a usable picture.

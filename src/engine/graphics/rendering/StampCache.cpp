@@ -35,7 +35,7 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
             {sprite.Picture.SourceTexture(), sprite.Mask.SourceTexture()}};
     const bool isResting = seen == PictureFiles::Seen::Resting;
     if (isResting && !_held.empty()) {
-        KeepHeld(sprite, size);
+        NoteHeldResting(sprite, size);
     }
     if (_isGathering && level == 0 && !_entries.contains(key)) {
         auto gathered = _gathered.find(key);
@@ -109,13 +109,9 @@ void StampCache::EndGathering() {
 }
 
 void StampCache::EndFrame() {
-    // What the frame after it did not draw at rest was at rest only in passing.
-    for (const Drawn& drawn : std::exchange(_held, {})) {
-        PictureCache::DropHeld(drawn.Path, {drawn.Width, drawn.Height});
-    }
     for (const Drawn& drawn : std::exchange(_madeResting, {})) {
         if (PictureCache::IsHeld(drawn.Path, {drawn.Width, drawn.Height})) {
-            _held.insert(drawn);
+            _held.insert_or_assign(drawn, _frame);
         }
     }
     if (_byteCount > _bytesUsedThisFrame + SpareBytes) {
@@ -170,12 +166,23 @@ const Bitmap& StampCache::PixelsOf(const Sprite& sprite, glm::ivec2 size, Pictur
     return Find({Kind::SpritePixels, {size.x, size.y}, sprite.Path(), {sprite.SourceTexture()}}, make).Pixels;
 }
 
-// The frame after the one that made a picture tells whether it lasts, whether that frame finds the stamp or
-// makes it again.
-void StampCache::KeepHeld(const MaskedSprite& sprite, glm::ivec2 size) {
+bool StampCache::HoldsPictures() const {
+    return std::ranges::any_of(_held, [this](const auto& held) { return held.second + 1 == _frame; });
+}
+
+// A size at rest in two frames running lasts, whether the second finds the stamp or makes it again. One that
+// the next frame leaves, such as the top of a swing, stays held in case the drawing comes back to rest there.
+void StampCache::NoteHeldResting(const MaskedSprite& sprite, glm::ivec2 size) {
     for (const Sprite* picture : {&sprite.Picture, &sprite.Mask}) {
-        if (_held.erase({.Path = picture->Path(), .Width = size.x, .Height = size.y}) > 0) {
+        const auto held = _held.find({.Path = picture->Path(), .Width = size.x, .Height = size.y});
+        if (held == _held.end()) {
+            continue;
+        }
+        if (held->second + 1 == _frame) {
             PictureCache::KeepHeld(picture->Path(), size);
+            _held.erase(held);
+        } else {
+            held->second = _frame;
         }
     }
 }

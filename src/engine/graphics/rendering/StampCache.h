@@ -57,8 +57,8 @@ public:
     void EndFrame();
     std::size_t ByteCount() const { return _byteCount; }
     /// Whether a drawing that rested in the last frame is held in the picture cache, which the next frame
-    /// keeps there if it rests at that size too, and drops otherwise.
-    bool HoldsPictures() const { return !_held.empty(); }
+    /// keeps there if it rests at that size too.
+    bool HoldsPictures() const;
 
 private:
     enum class Kind { Glyph, Corner, Sprite, SpritePixels };
@@ -102,7 +102,7 @@ private:
     const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen,
                            bool isMask = false);
     Bitmap Masked(const MaskedSprite& sprite, glm::ivec2 size, PictureFiles::Seen seen);
-    void KeepHeld(const MaskedSprite& sprite, glm::ivec2 size);
+    void NoteHeldResting(const MaskedSprite& sprite, glm::ivec2 size);
     void NoteMadeResting(const MaskedSprite& sprite, glm::ivec2 size);
 
     IPainter& _painter;
@@ -111,10 +111,10 @@ private:
     /// In the order they were begun, and how many of those have been waited for.
     std::vector<const Gathered*> _gatheredInOrder;
     std::size_t _gatheredDone = 0;
-    /// The pictures made this frame at a size they rest at, and those of the last frame that the picture
-    /// cache holds.
+    /// The pictures made this frame at a size they rest at, and those of earlier frames that the picture
+    /// cache holds, with the last frame that drew each at rest.
     std::set<Drawn> _madeResting;
-    std::set<Drawn> _held;
+    std::map<Drawn, std::uint64_t> _held;
     bool _isGathering = false;
     std::size_t _byteCount = 0;
     std::size_t _bytesUsedThisFrame = 0;
