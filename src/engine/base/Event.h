@@ -2,20 +2,31 @@
 // from any thread; they are called on the thread that raises the event.
 //
 // Once `Remove` or `Clear` has returned, no listener that it removed is called any more, on any thread, so
-// the caller may destroy what those listeners use. To keep that word, a removal waits for each raise in
-// progress on another thread that may still call a removed listener. It never waits for a raise on its own
-// thread: a listener may remove itself or others, and raise again, while it is being called.
+// the caller may destroy what those listeners use. To keep that word, a raise in progress skips what was
+// removed after it began, and a removal waits for each raise on another thread that is calling, or may still
+// call, a listener that it removed. It never waits for a raise that cannot end before it returns: one on its
+// own thread, or one whose thread waits, in a removal from this event, for the thread of this removal. So a
+// listener may remove itself or others, raise again and destroy the event, while it is being called on
+// several threads at once.
 //
-// Hence a removal must not wait for something that waits for it. Do not remove, nor destroy anything whose
-// destruction removes, while holding a lock that a listener of the event may take on another thread, nor
-// from a listener that another thread's listener of the same event waits for.
+// In that last case a call may outlast a removal of its listener. When a listener that removes itself is
+// being called on two threads, the removal that comes first waits for the other call to end, and the other
+// returns at once, while the first call is still in its removal: what that call frees, the first may still
+// use once its removal returns.
+//
+// A removal must not wait for something that waits for it by other means. Do not remove, nor destroy
+// anything whose destruction removes, while holding a lock that a listener of the event may take on another
+// thread, nor from a listener that another thread's listener of the same event waits for.
 //
 // An owner that ends without being removed is skipped from then on, but a raise on another thread that
 // is already calling its listener is not waited for: remove first what another thread may raise.
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,34 +47,29 @@ public:
 
     Event() = default;
     /// A copy has the listeners that the other has at this moment, and changes apart from it.
-    Event(const Event& other) : _entries(other.Snapshot()) {}
+    Event(const Event& other) : _entries(CopyOf(other.Snapshot())) {}
     Event& operator=(const Event& other) {
         if (this != &other) {
-            const List entries = other.Snapshot();
-            ChangeAndAwait([&] { return entries; }, [](const Entry&) { return true; });
+            const List entries = CopyOf(other.Snapshot());
+            ChangeAndAwait([&] { return entries; }, nullptr);
         }
         return *this;
     }
     /// Waits, as `Clear` does, for the raises on other threads. A listener may destroy the event that is
-    /// calling it.
+    /// calling it: the raise goes on, and calls nothing more.
     ~Event() {
-        std::unique_lock lock(_mutex);
-        ++_waitingChanges;
-        _raiseEnded.wait(lock, [this] {
-            for (Raising* raising = _raising; raising; raising = raising->Next) {
-                if (raising->Thread != std::this_thread::get_id()) {
-                    return false;
-                }
-                raising->Of = nullptr;
-            }
-            return true;
-        });
+        ChangeAndAwait([] { return nullptr; }, nullptr);
+        // What is left of the raises in progress, and the removals that wait for them, still need the lock.
+        const std::scoped_lock lock(_shared->Mutex);
+        for (Raising* raising = _shared->Raisings; raising; raising = raising->Next) {
+            raising->Keeps = _shared;
+        }
     }
 
     void Add(const Owner& owner, Listener listener) {
         Change([&] {
             auto changed = LivingExcept({});
-            changed->push_back({owner.Life(), std::move(listener)});
+            changed->push_back(std::make_shared<Entry>(owner.Life(), std::move(listener)));
             return changed;
         });
     }
@@ -71,46 +77,57 @@ public:
     /// Removes every listener of this owner.
     void Remove(const Owner& owner) {
         const Lifeline& removed = owner.Life();
-        ChangeAndAwait([&] { return LivingExcept(removed); },
-                       [&](const Entry& entry) { return entry.Life == removed; });
+        ChangeAndAwait([&] { return LivingExcept(removed); }, &removed);
     }
     void Clear() {
-        ChangeAndAwait([] { return nullptr; }, [](const Entry&) { return true; });
+        ChangeAndAwait([] { return nullptr; }, nullptr);
     }
     bool IsEmpty() const {
-        const std::scoped_lock lock(_mutex);
+        const std::scoped_lock lock(_shared->Mutex);
         return LivingExcept({})->empty();
     }
 
-    /// Calls the listeners in the order added. Changes made meanwhile count from the next call, and an
-    /// exception reaches the caller.
+    /// Calls the listeners in the order added. A listener added meanwhile counts from the next call, one
+    /// removed meanwhile is not called, and an exception reaches the caller.
     void Raise(Arguments... arguments) const {
         Raising raising(*this);
         if (!raising.Entries) {
             return;
         }
-        for (const Entry& entry : *raising.Entries) {
-            if (entry.Life.IsAlive()) {
+        const auto& entries = *raising.Entries;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            raising.At.store(index, std::memory_order_relaxed);
+            // A removal on another thread that this misses waits for the raise to go past it.
+            if (const Entry& entry = *entries[index];
+                !entry.IsRemoved.load(std::memory_order_relaxed) && entry.Life.IsAlive()) {
                 entry.Call(arguments...);
             }
         }
     }
 
 private:
+    /// Shared by the lists in which it is, and by the raises that call them.
     struct Entry {
-        Lifeline Life;
-        Listener Call;
+        Entry(Lifeline life, Listener call) : Life(std::move(life)), Call(std::move(call)) {}
+
+        const Lifeline Life;
+        const Listener Call;
+        /// Set under the lock, by the removal that takes it out of the event's list.
+        std::atomic<bool> IsRemoved = false;
     };
-    using List = std::shared_ptr<const std::vector<Entry>>;
+    using List = std::shared_ptr<const std::vector<std::shared_ptr<Entry>>>;
+
+    struct Shared;
 
     /// A raise in progress, which a removal on another thread may have to wait for. It takes its copy of
     /// the list under the lock and calls it after, so a change never waits on the lock for listeners.
     struct Raising {
-        explicit Raising(const Event& event) : Of(&event), Thread(std::this_thread::get_id()) {
-            const std::scoped_lock lock(event._mutex);
+        explicit Raising(const Event& event) : Of(event._shared.get()), Thread(std::this_thread::get_id()) {
+            const std::scoped_lock lock(Of->Mutex);
             Entries = event._entries;
             if (Entries) {
-                Next = std::exchange(event._raising, this);
+                Number = ++Of->Raises;
+                Next = std::exchange(Of->Raisings, this);
                 if (Next) {
                     Next->Previous = this;
                 }
@@ -118,32 +135,147 @@ private:
         }
         Raising(const Raising&) = delete;
         Raising& operator=(const Raising&) = delete;
-        // The list is let go of after the lock, as in a change.
+        // The list, and the state that an ended event left to this raise, are let go of after the lock.
         ~Raising() {
-            if (!Entries || !Of) {
+            if (!Entries) {
                 return;
             }
-            const std::scoped_lock lock(Of->_mutex);
-            (Previous ? Previous->Next : Of->_raising) = Next;
+            std::shared_ptr<Shared> kept;
+            const std::scoped_lock lock(Of->Mutex);
+            (Previous ? Previous->Next : Of->Raisings) = Next;
             if (Next) {
                 Next->Previous = Previous;
             }
-            // Under the lock, so that the event outlives the call: a woken removal returns only after it.
-            if (Of->_waitingChanges > 0) {
-                Of->_raiseEnded.notify_all();
+            if (Of->Awaitings) {
+                Of->Changed.notify_all();
             }
+            kept = std::move(Keeps);
         }
 
-        const Event* Of;
+        Shared* const Of;
         const std::thread::id Thread;
         List Entries;
+        /// Tells this raise apart from a later one at the same address.
+        std::uint64_t Number = 0;
+        /// The index of the entry being called. Exact under the lock while this thread waits in a removal.
+        std::atomic<std::size_t> At = 0;
         Raising* Next = nullptr;
         Raising* Previous = nullptr;
+        /// Set once the event has ended, which this raise then outlives.
+        std::shared_ptr<Shared> Keeps;
+    };
+
+    /// A removal that waits for raises on other threads.
+    struct Awaiting {
+        const std::thread::id Thread = std::this_thread::get_id();
+        /// The owner whose listeners it removed, or none for all of them.
+        const Lifeline* Removed = nullptr;
+        /// Raises that it no longer waits for, since they wait for it.
+        std::vector<std::uint64_t> Excused;
+        Awaiting* Next = nullptr;
+    };
+
+    /// What the raises and removals of an event share, which may outlive it.
+    struct Shared {
+        /// Under the lock: whether the removal must go on waiting. A raise whose thread waits for this
+        /// removal's is excused for good, since it cannot end first; the removal that saw it wait came
+        /// later, so of two that would wait for each other, one always goes on.
+        bool MustWait(Awaiting& awaiting) {
+            bool must = false;
+            for (const Raising* raising = Raisings; raising; raising = raising->Next) {
+                if (!MayCall(*raising, awaiting)) {
+                    continue;
+                }
+                if (WaitsFor(raising->Thread, awaiting.Thread)) {
+                    awaiting.Excused.push_back(raising->Number);
+                } else {
+                    must = true;
+                }
+            }
+            return must;
+        }
+
+        /// Under the lock: whether the raise may still call a listener that the removal took out. One whose
+        /// thread waits in a removal is calling its current listener, and will see what was removed when
+        /// it goes on; any other may not have seen it yet.
+        bool MayCall(const Raising& raising, const Awaiting& awaiting) const {
+            if (raising.Thread == awaiting.Thread ||
+                std::ranges::find(awaiting.Excused, raising.Number) != awaiting.Excused.end()) {
+                return false;
+            }
+            const auto& entries = *raising.Entries;
+            const std::size_t at = raising.At.load(std::memory_order_relaxed);
+            const std::size_t end =
+                IsAwaiting(raising.Thread) ? std::min(at + 1, entries.size()) : entries.size();
+            for (std::size_t index = at; index < end; ++index) {
+                const Entry& entry = *entries[index];
+                if (entry.IsRemoved.load(std::memory_order_relaxed) &&
+                    (!awaiting.Removed || entry.Life == *awaiting.Removed)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        /// Under the lock: whether a thread waits in a removal, itself or through the threads that it
+        /// waits for, for a raise on `target`.
+        bool WaitsFor(std::thread::id thread, std::thread::id target) const {
+            std::vector<std::thread::id> reached{thread};
+            for (std::size_t next = 0; next < reached.size(); ++next) {
+                const Awaiting* awaiting = Awaitings;
+                while (awaiting && awaiting->Thread != reached[next]) {
+                    awaiting = awaiting->Next;
+                }
+                if (!awaiting) {
+                    continue;
+                }
+                for (const Raising* raising = Raisings; raising; raising = raising->Next) {
+                    if (!MayCall(*raising, *awaiting)) {
+                        continue;
+                    }
+                    if (raising->Thread == target) {
+                        return true;
+                    }
+                    if (std::ranges::find(reached, raising->Thread) == reached.end()) {
+                        reached.push_back(raising->Thread);
+                    }
+                }
+            }
+            return false;
+        }
+
+        bool IsAwaiting(std::thread::id thread) const {
+            for (const Awaiting* awaiting = Awaitings; awaiting; awaiting = awaiting->Next) {
+                if (awaiting->Thread == thread) {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        std::mutex Mutex;
+        /// A raise has ended, or another thread has begun to wait in a removal.
+        std::condition_variable Changed;
+        Raising* Raisings = nullptr;
+        Awaiting* Awaitings = nullptr;
+        std::uint64_t Raises = 0;
     };
 
     List Snapshot() const {
-        const std::scoped_lock lock(_mutex);
+        const std::scoped_lock lock(_shared->Mutex);
         return _entries;
+    }
+
+    static List CopyOf(const List& entries) {
+        if (!entries) {
+            return nullptr;
+        }
+        auto copy = std::make_shared<std::vector<std::shared_ptr<Entry>>>();
+        copy->reserve(entries->size());
+        for (const auto& entry : *entries) {
+            copy->push_back(std::make_shared<Entry>(entry->Life, entry->Call));
+        }
+        return copy;
     }
 
     /// Puts the list that `make` returns, under the lock, in place of the current one.
@@ -152,40 +284,48 @@ private:
         // The old list is let go of after the lock: the last owner of a listener may itself add to or
         // remove from this event.
         List replaced;
-        const std::scoped_lock lock(_mutex);
+        const std::scoped_lock lock(_shared->Mutex);
         replaced = std::exchange(_entries, make());
     }
 
-    /// Changes the list as `Change` does, then waits until no other thread may still call an entry of the
-    /// old list for which `removes` is true.
-    template <class Make, class Removes>
-    void ChangeAndAwait(const Make& make, const Removes& removes) {
+    /// Changes the list as `Change` does, and marks the entries of the owner whose life is `removed`, or
+    /// all of them, as removed. Then waits until no other thread may still call one of those.
+    template <class Make>
+    void ChangeAndAwait(const Make& make, const Lifeline* removed) {
+        // A listener may destroy the event meanwhile.
+        const std::shared_ptr<Shared> shared = _shared;
         List replaced;
-        std::unique_lock lock(_mutex);
-        replaced = std::exchange(_entries, make());
-        ++_waitingChanges;
-        _raiseEnded.wait(lock, [&] { return !MayStillCall(removes); });
-        --_waitingChanges;
-    }
-
-    /// Under the lock.
-    template <class Removes>
-    bool MayStillCall(const Removes& removes) const {
-        for (const Raising* raising = _raising; raising; raising = raising->Next) {
-            if (raising->Thread != std::this_thread::get_id() &&
-                std::ranges::any_of(*raising->Entries, removes)) {
-                return true;
+        std::unique_lock lock(shared->Mutex);
+        List changed = make();
+        if (_entries) {
+            for (const auto& entry : *_entries) {
+                if (!removed || entry->Life == *removed) {
+                    entry->IsRemoved.store(true, std::memory_order_relaxed);
+                }
             }
         }
-        return false;
+        replaced = std::exchange(_entries, std::move(changed));
+
+        Awaiting awaiting{.Removed = removed, .Next = shared->Awaitings};
+        shared->Awaitings = &awaiting;
+        // A removal that waits for a raise on this thread may now have to wait only for its current call.
+        if (awaiting.Next) {
+            shared->Changed.notify_all();
+        }
+        shared->Changed.wait(lock, [&] { return !shared->MustWait(awaiting); });
+        Awaiting** link = &shared->Awaitings;
+        while (*link != &awaiting) {
+            link = &(*link)->Next;
+        }
+        *link = awaiting.Next;
     }
 
     /// Under the lock.
-    std::shared_ptr<std::vector<Entry>> LivingExcept(const Lifeline& excluded) const {
-        auto living = std::make_shared<std::vector<Entry>>();
+    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> LivingExcept(const Lifeline& excluded) const {
+        auto living = std::make_shared<std::vector<std::shared_ptr<Entry>>>();
         if (_entries) {
-            for (const Entry& entry : *_entries) {
-                if (entry.Life.IsAlive() && entry.Life != excluded) {
+            for (const auto& entry : *_entries) {
+                if (entry->Life.IsAlive() && entry->Life != excluded) {
                     living->push_back(entry);
                 }
             }
@@ -193,10 +333,7 @@ private:
         return living;
     }
 
-    mutable std::mutex _mutex;
-    mutable std::condition_variable _raiseEnded;
-    mutable Raising* _raising = nullptr;
-    mutable int _waitingChanges = 0;
+    const std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
     List _entries;
 };
 

@@ -1,5 +1,9 @@
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <future>
 #include <latch>
 #include <memory>
 #include <span>
@@ -130,10 +134,14 @@ TEST(EventTest, OnceRemovedAListenerIsNotCalledByARaiseOnAnotherThreadThatBeganB
     EXPECT_FALSE(wasCalledAfterItsEnd);
 }
 
-TEST(EventTest, ListenersMayRemoveRaiseAndEndTheEventWhileItIsRaisedOnTheirThread) {
+// The second listener frees what the third uses before removing it, in a raise inside the first; then ends
+// the event in the raise around it.
+TEST(EventTest, ARaiseSkipsWhatItsListenersRemoveAndEndsWithTheEvent) {
     auto event = std::make_unique<Event<int>>();
     const Owner first;
     const Owner second;
+    const Owner third;
+    auto used = std::make_unique<int>(20);
     std::vector<int> calls;
     event->Add(first, [&](int depth) {
         calls.push_back(depth);
@@ -143,14 +151,121 @@ TEST(EventTest, ListenersMayRemoveRaiseAndEndTheEventWhileItIsRaisedOnTheirThrea
     event->Add(second, [&](int depth) {
         calls.push_back(10 + depth);
         if (depth > 0) {
-            event->Clear();
+            used.reset();
+            event->Remove(third);
         } else {
             event.reset();
         }
     });
+    event->Add(third, [&calls, &value = *used](int depth) { calls.push_back(value + depth); });
     event->Raise(0);
     EXPECT_EQ(calls, (std::vector{0, 11, 10}));
     EXPECT_EQ(event, nullptr);
+}
+
+/// Runs a case that might never end on a thread of its own. One that has not ended within the bound cannot
+/// be stopped, so the program ends with the failure.
+void EndsInTime(const Action& run) {
+    constexpr auto Bound = std::chrono::seconds(20);
+    std::packaged_task<void()> task(run);
+    std::future<void> ended = task.get_future();
+    std::thread thread(std::move(task));
+    if (ended.wait_for(Bound) == std::future_status::timeout) {
+        ADD_FAILURE() << "Still running after " << Bound.count() << " s";
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+    thread.join();
+    ended.get();
+}
+
+// Each thread's call removes the listener while the others are in it too, and would wait for them.
+TEST(EventTest, AListenerMayRemoveItselfWhileItIsRaisedOnSeveralThreads) {
+    for (const std::ptrdiff_t threads : {2, 3}) {
+        EndsInTime([threads] {
+            Event<> event;
+            const Owner owner;
+            std::latch allCalled(threads);
+            std::atomic<int> calls = 0;
+            event.Add(owner, [&] {
+                ++calls;
+                allCalled.arrive_and_wait();
+                event.Remove(owner);
+            });
+            std::vector<std::jthread> raisers;
+            for (std::ptrdiff_t index = 0; index < threads; ++index) {
+                raisers.emplace_back([&] { event.Raise(); });
+            }
+            raisers.clear();
+            EXPECT_EQ(calls.load(), threads) << threads << " threads";
+            EXPECT_TRUE(event.IsEmpty());
+        });
+    }
+}
+
+// Another thread removes the second listener, and waits, while the first is called; the first then ends the
+// event. The removal returns, and the raise calls nothing more.
+TEST(EventTest, AListenerThatEndsTheEventLetsARemovalThatWaitsForItsRaiseReturn) {
+    EndsInTime([] {
+        auto event = std::make_unique<Event<>>();
+        Event<>& sameEvent = *event;
+        const Owner ender;
+        auto removed = std::make_unique<Owner>();
+        std::latch isCalled(1);
+        std::atomic<bool> wasCalledAfterItsRemoval = false;
+        event->Add(ender, [&] {
+            event->Remove(ender);
+            isCalled.count_down();
+            // The removal on the other thread empties the list, and begins to wait, at once.
+            while (!event->IsEmpty()) {
+                std::this_thread::yield();
+            }
+            event.reset();
+        });
+        event->Add(*removed, [&] { wasCalledAfterItsRemoval = !removed; });
+
+        std::jthread raiser([&] { sameEvent.Raise(); });
+        isCalled.wait();
+        sameEvent.Remove(*removed);
+        removed.reset();
+        raiser.join();
+        EXPECT_FALSE(wasCalledAfterItsRemoval);
+        EXPECT_EQ(event, nullptr);
+    });
+}
+
+// Two threads raise the event while a third adds listeners that use what it frees once it has removed them,
+// and listeners that remove themselves on both of those threads at once.
+TEST(EventTest, ListenersThatAThreadRemovesAndFreesAreNotCalledByRaisesOnOthers) {
+    constexpr int Rounds = 3000;
+    EndsInTime([] {
+        Event<int> event;
+        std::atomic<bool> isChanging = true;
+        std::vector<std::jthread> raisers;
+        for (int index = 0; index < 2; ++index) {
+            raisers.emplace_back([&] {
+                while (isChanging) {
+                    event.Raise(1);
+                }
+            });
+        }
+        for (int round = 0; round < Rounds; ++round) {
+            const auto user = std::make_unique<Owner>();
+            auto used = std::make_unique<std::atomic<int>>(0);
+            const auto remover = std::make_unique<Owner>();
+            event.Add(*remover, [&event, &remover = *remover](int) { event.Remove(remover); });
+            event.Add(*user, [&count = *used](int step) { count += step; });
+            if (round % 2 == 0) {
+                event.Raise(1);
+            }
+            event.Remove(*user);
+            used.reset();
+            event.Remove(*remover);
+        }
+        isChanging = false;
+        raisers.clear();
+        EXPECT_TRUE(event.IsEmpty());
+    });
 }
 
 }  // namespace
