@@ -2,17 +2,16 @@
 // from any thread; they are called on the thread that raises the event.
 //
 // Once `Remove` or `Clear` has returned, no listener that it removed is called any more, on any thread, so
-// the caller may destroy what those listeners use. To keep that word, a raise in progress skips what was
-// removed after it began, and a removal waits for each raise on another thread that is calling, or may still
-// call, a listener that it removed. It never waits for a raise that cannot end before it returns: one on its
-// own thread, or one whose thread waits, in a removal from this event, for the thread of this removal. So a
-// listener may remove itself or others, raise again and destroy the event, while it is being called on
-// several threads at once.
+// the caller may destroy what those listeners use. To keep that word, a raise in progress skips what has been
+// removed since it began, and a removal waits for each raise on another thread that is calling, or may yet
+// call, a listener that it removed.
 //
-// In that last case a call may outlast a removal of its listener. When a listener that removes itself is
-// being called on two threads, the removal that comes first waits for the other call to end, and the other
-// returns at once, while the first call is still in its removal: what that call frees, the first may still
-// use once its removal returns.
+// A removal never waits for a raise that cannot end before it returns: one on its own thread, or one whose
+// thread is itself waiting, in a removal from this event, for this one. So a listener may remove itself or
+// others, raise again and destroy the event while it is being called, on one thread or on several at once.
+// The price is in that last case: when two threads call a listener and both remove it, the removal that came
+// first waits for the other thread's call to end, and the other returns while the first call is still in its
+// removal. Such a listener must not free, once it has removed itself, what its call on another thread uses.
 //
 // A removal must not wait for something that waits for it by other means. Do not remove, nor destroy
 // anything whose destruction removes, while holding a lock that a listener of the event may take on another
