@@ -253,8 +253,12 @@ TEST(EventTest, ListenersThatAThreadRemovesAndFreesAreNotCalledByRaisesOnOthers)
             const auto user = std::make_unique<Owner>();
             auto used = std::make_unique<std::atomic<int>>(0);
             const auto remover = std::make_unique<Owner>();
-            event.Add(*remover, [&event, &remover = *remover](int) { event.Remove(remover); });
             event.Add(*user, [&count = *used](int step) { count += step; });
+            event.Add(*remover, [&event, &remover = *remover](int) { event.Remove(remover); });
+            // Once the raisers call it, the removals meet raises in progress.
+            while (*used < 2) {
+                std::this_thread::yield();
+            }
             if (round % 2 == 0) {
                 event.Raise(1);
             }
