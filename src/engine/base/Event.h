@@ -95,7 +95,7 @@ public:
         }
         const auto& entries = *raising.Entries;
         for (std::size_t index = 0; index < entries.size(); ++index) {
-            raising.At.store(index, std::memory_order_relaxed);
+            raising.At.store(index, std::memory_order_release);
             // A removal on another thread that this misses waits for the raise to go past it.
             if (const Entry& entry = *entries[index];
                 !entry.IsRemoved.load(std::memory_order_relaxed) && entry.Life.IsAlive()) {
@@ -156,7 +156,8 @@ private:
         List Entries;
         /// Tells this raise apart from a later one at the same address.
         std::uint64_t Number = 0;
-        /// The index of the entry being called. Exact under the lock while this thread waits in a removal.
+        /// The index of the entry being called. Exact under the lock while this thread waits in a removal; a
+        /// removal that reads it past an entry has seen the end of that entry's call.
         std::atomic<std::size_t> At = 0;
         Raising* Next = nullptr;
         Raising* Previous = nullptr;
@@ -203,7 +204,7 @@ private:
                 return false;
             }
             const auto& entries = *raising.Entries;
-            const std::size_t at = raising.At.load(std::memory_order_relaxed);
+            const std::size_t at = raising.At.load(std::memory_order_acquire);
             const std::size_t end =
                 IsAwaiting(raising.Thread) ? std::min(at + 1, entries.size()) : entries.size();
             for (std::size_t index = at; index < end; ++index) {
