@@ -154,6 +154,16 @@ void Write(Launch& launch, const std::filesystem::path& folder, const std::files
     });
 }
 
+/// The name of the picture's file, if there is a cache and this launch may still keep the picture in it.
+std::optional<std::filesystem::path> Claimed(const std::string& path, const Bitmap& bitmap) {
+    const std::filesystem::path name = NameOf(path, {bitmap.Width, bitmap.Height});
+    if (FolderOfPictures().empty() || bitmap.IsEmpty() ||
+        !PerLaunch<Launch>().Use(name, sizeof(Header) + bitmap.ByteCount())) {
+        return std::nullopt;
+    }
+    return name;
+}
+
 }  // namespace
 
 std::uint64_t FingerprintOf(std::string_view drawing) {
@@ -205,24 +215,17 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
 }
 
 void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) {
-    const std::filesystem::path folder = FolderOfPictures();
-    Launch& launch = PerLaunch<Launch>();
-    const std::filesystem::path name = NameOf(path, {bitmap.Width, bitmap.Height});
-    if (folder.empty() || bitmap.IsEmpty() || !launch.Use(name, sizeof(Header) + bitmap.ByteCount())) {
-        return;
+    if (const auto name = Claimed(path, bitmap)) {
+        Write(PerLaunch<Launch>(), FolderOfPictures(), *name, drawing, bitmap);
     }
-    Write(launch, folder, name, drawing, bitmap);
 }
 
 void Hold(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) {
-    const std::filesystem::path folder = FolderOfPictures();
-    Launch& launch = PerLaunch<Launch>();
-    const std::filesystem::path name = NameOf(path, {bitmap.Width, bitmap.Height});
-    if (folder.empty() || bitmap.IsEmpty() || !launch.Use(name, sizeof(Header) + bitmap.ByteCount())) {
-        return;
+    if (const auto name = Claimed(path, bitmap)) {
+        Launch& launch = PerLaunch<Launch>();
+        const std::scoped_lock lock(launch.Mutex);
+        launch.Held.emplace(*name, std::pair(drawing, bitmap));
     }
-    const std::scoped_lock lock(launch.Mutex);
-    launch.Held.emplace(name, std::pair(drawing, bitmap));
 }
 
 bool IsHeld(const std::string& path, glm::ivec2 size) {
