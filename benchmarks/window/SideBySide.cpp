@@ -207,7 +207,7 @@ Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHom
     if (!reached) {
         throw std::runtime_error("the driver never reaches the consent scene: " + driver.Errors());
     }
-    return Picture::FromPng(Files::Read(shot, LargestTestFileBytes).value_or(""))
+    return Picture::FromPng(Files::Read(shot, test::LargestTestFileBytes).value_or(""))
         .ScaledTo(window.Width, window.Height)
         .Sampled(SampleStep);
 }
