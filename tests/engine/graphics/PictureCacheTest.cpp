@@ -197,13 +197,15 @@ TEST_F(PictureCacheTest, ADrawingIsKeptOnlyOnceTheFrameAfterFindsItAtRestAtTheSa
     Settings.Screen = {.Width = Size.x, .Height = Size.y};
     const std::string rests = fmt::format("backdrop.{}x{}.pixels", Size.x * 2, Size.y * 2);
     // The top of an overshoot, where two frames scale it by less than rounding does, lasts no longer than
-    // the frames on either side. A size left after one frame may be come back to, and a close may come
-    // before the frame that would have found a size at rest.
+    // the frames on either side. A size left after one frame may be come back to. A close may come before the
+    // frame that would have found a size at rest: what the screen rests on then is kept, and what it has left
+    // is not.
     const std::pair<std::vector<float>, std::set<std::string>> cases[] = {
         {{0.5F, 0.8F, 1.1F, 1.1F * (1 + 1e-6F), 0.95F, 1, 1, 1}, {rests}},
         {{0.5F, 1.1F, 1.1F, 1.1F, 1, 1, 1}, {"backdrop.264x880.pixels", rests}},
         {{0.5F, 1, 1, 1.1F, 1, 1, 1}, {rests}},
-        {{0.5F, 1, 1}, {}},
+        {{0.5F, 1, 1}, {rests}},
+        {{0.5F, 1, 1, 1.1F}, {}},
     };
     for (const auto& [scales, kept] : cases) {
         std::filesystem::remove_all(Pictures());

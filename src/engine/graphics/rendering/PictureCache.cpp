@@ -65,6 +65,8 @@ struct Launch {
     std::set<std::filesystem::path> Writing;
     /// Those used but not yet written, until their drawer knows that they last.
     std::map<std::filesystem::path, std::pair<std::uint64_t, Bitmap>> Held;
+    /// Of those held, the ones that the last frame drew at rest.
+    std::set<std::filesystem::path> HeldOnScreen;
     std::function<void(const std::filesystem::path&)> BeforeReading;
 
     /// False for a name this launch has used already, or one that the bounds leave no room for.
@@ -78,14 +80,22 @@ struct Launch {
         return true;
     }
 
-    /// Of those held, as if they had never been used.
-    void UnholdAll() {
+    /// Takes those held that the last frame drew at rest, and lets go of the others as if they had never been
+    /// used.
+    std::map<std::filesystem::path, std::pair<std::uint64_t, Bitmap>> TakeHeldOnScreen() {
         const std::scoped_lock lock(Mutex);
+        std::map<std::filesystem::path, std::pair<std::uint64_t, Bitmap>> onScreen;
+        for (const std::filesystem::path& name : std::exchange(HeldOnScreen, {})) {
+            if (auto node = Held.extract(name)) {
+                onScreen.insert(std::move(node));
+            }
+        }
         for (const auto& [name, held] : std::exchange(Held, {})) {
             const auto used = Used.find(name);
             UsedBytes -= used->second;
             Used.erase(used);
         }
+        return onScreen;
     }
 
     bool HasUsedNone() {
@@ -125,6 +135,25 @@ std::uint64_t ChecksumOf(const Bitmap& bitmap) {
     return sum;
 }
 
+void WriteFile(const std::filesystem::path& file, std::uint64_t drawing, const Bitmap& bitmap) {
+    const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
+                        .Height = static_cast<std::uint32_t>(bitmap.Height),
+                        .Drawing = drawing,
+                        .Pixels = ChecksumOf(bitmap)};
+    std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
+    // Like a damaged file, a folder in its place is the cache's own to replace.
+    if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
+        remove_all(file, ignored);
+    }
+    try {
+        Files::WriteDurably(file, bytes);
+    } catch (const std::system_error&) {
+        // Without the file the next launch only rasterises the picture again.
+    }
+}
+
 /// From the thread pool: the caller is usually a frame that waits for the picture, and only copies it.
 void Write(Launch& launch, const std::filesystem::path& folder, const std::filesystem::path& name,
            std::uint64_t drawing, Bitmap bitmap) {
@@ -133,22 +162,7 @@ void Write(Launch& launch, const std::filesystem::path& folder, const std::files
         launch.Writing.insert(name);
     }
     ThreadPool::Post([&launch, file = folder / name, name, drawing, bitmap = std::move(bitmap)] {
-        const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
-                            .Height = static_cast<std::uint32_t>(bitmap.Height),
-                            .Drawing = drawing,
-                            .Pixels = ChecksumOf(bitmap)};
-        std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
-        std::memcpy(bytes.data(), &header, sizeof header);
-        std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
-        // Like a damaged file, a folder in its place is the cache's own to replace.
-        if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
-            remove_all(file, ignored);
-        }
-        try {
-            Files::WriteDurably(file, bytes);
-        } catch (const std::system_error&) {
-            // Without the file the next launch only rasterises the picture again.
-        }
+        WriteFile(file, drawing, bitmap);
         const std::scoped_lock lock(launch.Mutex);
         launch.Writing.erase(name);
     });
@@ -250,10 +264,24 @@ void KeepHeld(const std::string& path, glm::ivec2 size) {
     }
 }
 
+void HeldOnScreen(const std::vector<std::pair<std::string, glm::ivec2>>& pictures) {
+    Launch& launch = PerLaunch<Launch>();
+    const std::scoped_lock lock(launch.Mutex);
+    launch.HeldOnScreen.clear();
+    for (const auto& [path, size] : pictures) {
+        launch.HeldOnScreen.insert(NameOf(path, size));
+    }
+}
+
 void DropUnused() {
     const std::filesystem::path folder = FolderOfPictures();
     Launch& launch = PerLaunch<Launch>();
-    launch.UnholdAll();
+    // Here, and not from the pool, whose work still queued at the close is let go.
+    for (const auto& [name, held] : launch.TakeHeldOnScreen()) {
+        if (!folder.empty()) {
+            WriteFile(folder / name, held.first, held.second);
+        }
+    }
     if (folder.empty() || launch.HasUsedNone()) {
         return;
     }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/graphics/rendering/Bitmap.h"
@@ -33,16 +35,18 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
 /// pictures of a launch are the ones kept.
 void Keep(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap);
 /// As `Keep`, but nothing is written until `KeepHeld`: a drawing at rest in one frame may be at the top of a
-/// swing, at a size that only this launch's timing gives it. Held, it counts towards the bounds as kept, and
-/// what is still held at the close is let go of.
+/// swing, at a size that only this launch's timing gives it. Held, it counts towards the bounds as kept.
 void Hold(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap);
 bool IsHeld(const std::string& path, glm::ivec2 size);
 /// Writes what is held for that path at that size, if anything, as `Keep` does.
 void KeepHeld(const std::string& path, glm::ivec2 size);
+/// For the drawer, after each frame: the held pictures that the frame drew at rest. A close writes those of
+/// the last frame, since the screen rests on them and the next launch is likely to show them first.
+void HeldOnScreen(const std::vector<std::pair<std::string, glm::ivec2>>& pictures);
 
 /// For the engine, when a launch closes: removes whatever this launch has neither found nor kept, such as a
-/// size no longer drawn, and lets go of what it still holds. A launch that has drawn nothing large leaves the
-/// cache as it was.
+/// size no longer drawn, and lets go of what it still holds but the last frame's. A launch that has drawn
+/// nothing large leaves the cache as it was.
 void DropUnused();
 
 /// For tests, until the engine ends: runs on the thread of `Find` once it has measured a file and before it

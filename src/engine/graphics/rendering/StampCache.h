@@ -115,6 +115,8 @@ private:
     /// cache holds, with the last frame that drew each at rest.
     std::set<Drawn> _madeResting;
     std::map<Drawn, std::uint64_t> _held;
+    /// Whether the cache was last told of held pictures on the screen.
+    bool _hasHeldOnScreen = false;
     bool _isGathering = false;
     std::size_t _byteCount = 0;
     std::size_t _bytesUsedThisFrame = 0;
