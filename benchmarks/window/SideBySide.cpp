@@ -94,7 +94,10 @@ public:
     /// The game tells the size and the renderer.
     Command BareWindow() const {
         Command command{test::BuildFolder() / "benchmarks/bare-window", "", "", ""};
-        std::istringstream(Start(Game()).ReadLine()) >> command[1] >> command[2] >> command[3];
+        Process game = Start(Game());
+        std::istringstream(game.ReadLine()) >> command[1] >> command[2] >> command[3];
+        game.Signal(SIGTERM);
+        game.Wait();
         return command;
     }
 
@@ -207,6 +210,7 @@ Picture StartScreen(const Desktop& desktop, const std::filesystem::path& dataHom
     if (!reached) {
         throw std::runtime_error("the driver never reaches the consent scene: " + driver.Errors());
     }
+    driver.Wait();
     return Picture::FromPng(Files::Read(shot, test::LargestTestFileBytes).value_or(""))
         .ScaledTo(window.Width, window.Height)
         .Sampled(SampleStep);
@@ -511,6 +515,10 @@ void CompareSessions(const Desktop& desktop, const Command& bareWindow) {
            {},
            0});
     Print({"minimised: share of a core", Percent, end.LoadSince(minimised)});
+    for (Process* program : {&game, &bare}) {
+        program->Signal(SIGTERM);
+        program->Wait();
+    }
 }
 
 }  // namespace
