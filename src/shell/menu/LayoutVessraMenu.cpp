@@ -49,7 +49,8 @@ void CrayonMaterialAnimation::Update() {
     KeepFramesComing();
 }
 
-std::optional<int> CrayonMaterialAnimation::FramesUntilSeenOrDone() const {
+std::optional<int> CrayonMaterialAnimation::FramesUntilSeen() const {
+    constexpr int Unseen = INT_MAX;
     std::optional<int> soonest;
     for (const Ref<Image>& image : _revealing) {
         if (!image || image->Cutoff() <= min) {
@@ -57,17 +58,22 @@ std::optional<int> CrayonMaterialAnimation::FramesUntilSeenOrDone() const {
         }
         int frames = 1;
         for (float cutoff = image->Cutoff(), next = cutoff - speed;
-             next > min && image->CutsAlike(cutoff, next) && frames < soonest.value_or(INT_MAX);
-             cutoff = next, next -= speed) {
-            ++frames;
+             image->CutsAlike(cutoff, next) && frames < soonest.value_or(Unseen);
+             cutoff = next, next -= speed, ++frames) {
+            if (next <= min) {
+                frames = Unseen;
+                break;
+            }
         }
-        soonest = std::min(frames, soonest.value_or(frames));
+        if (frames != Unseen) {
+            soonest = std::min(frames, soonest.value_or(frames));
+        }
     }
     return soonest;
 }
 
 void CrayonMaterialAnimation::KeepFramesComing() {
-    const std::optional<int> frames = FramesUntilSeenOrDone();
+    const std::optional<int> frames = FramesUntilSeen();
     _wake.Cancel();
     if (frames == 1) {
         MainThread::RequestFrame();

@@ -24,10 +24,11 @@ public:
 
 private:
     void Update() override;
-    /// The frames until the next step that changes a picture, or else the last step; none when all are done.
-    std::optional<int> FramesUntilSeenOrDone() const;
+    /// The frames until the next step that changes a picture; none when no step that is left shows.
+    std::optional<int> FramesUntilSeen() const;
     /// A step is taken only in a frame, so the frames go on while the next one shows; a run of steps that
-    /// shows nothing lets the window sleep until the frame that ends it.
+    /// shows nothing lets the window sleep until the frame that ends it. Steps that nothing would show are
+    /// left to the next frame that comes, which takes them all.
     void KeepFramesComing();
 
     std::vector<Ref<Image>> _revealing;
