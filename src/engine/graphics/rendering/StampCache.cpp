@@ -114,15 +114,17 @@ void StampCache::EndFrame() {
             _held.insert_or_assign(drawn, _frame);
         }
     }
-    if (!_held.empty() || std::exchange(_hasHeldOnScreen, false)) {
+    if (!_held.empty() || !_heldOnScreen.empty()) {
         std::vector<std::pair<std::string, glm::ivec2>> onScreen;
         for (const auto& [drawn, frame] : _held) {
             if (frame == _frame) {
                 onScreen.emplace_back(drawn.Path, glm::ivec2(drawn.Width, drawn.Height));
             }
         }
-        _hasHeldOnScreen = !onScreen.empty();
-        PictureCache::HeldOnScreen(onScreen);
+        if (onScreen != _heldOnScreen) {
+            PictureCache::HeldOnScreen(onScreen);
+            _heldOnScreen = std::move(onScreen);
+        }
     }
     if (_byteCount > _bytesUsedThisFrame + SpareBytes) {
         std::vector<decltype(_entries)::iterator> byAge;

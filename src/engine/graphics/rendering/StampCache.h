@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Sprite.h"
@@ -115,8 +116,8 @@ private:
     /// cache holds, with the last frame that drew each at rest.
     std::set<Drawn> _madeResting;
     std::map<Drawn, std::uint64_t> _held;
-    /// Whether the cache was last told of held pictures on the screen.
-    bool _hasHeldOnScreen = false;
+    /// What the cache was last told of the held pictures on the screen.
+    std::vector<std::pair<std::string, glm::ivec2>> _heldOnScreen;
     bool _isGathering = false;
     std::size_t _byteCount = 0;
     std::size_t _bytesUsedThisFrame = 0;
