@@ -25,16 +25,21 @@ constexpr auto PollingInterval = std::chrono::milliseconds(100);
 constexpr auto LongestWaitForHandlers = std::chrono::seconds(1);
 constexpr int TestCrashStrings = 65536;
 
-/// Counts a handler as running for as long as it lasts, which the stop waits out.
+class AnrSignalBridge;
+
+// A handler may still run when the launch ends and frees the bridge, so what it finds the bridge by, and the
+// count that the stop waits out, are the only state that is not the launch's.
+constinit std::atomic<AnrSignalBridge*> handledBy = nullptr;
+constinit std::atomic<int> handlersRunning = 0;
+constinit std::atomic<void (*)()> afterHandlerFindsBridge = nullptr;
+
+/// Counts a handler as running for as long as it lasts, from before it looks for the bridge.
 class HandlerRunning {
 public:
-    explicit HandlerRunning(std::atomic<int>& running) : _running(running) { ++_running; }
-    ~HandlerRunning() { --_running; }
+    HandlerRunning() { ++handlersRunning; }
+    ~HandlerRunning() { --handlersRunning; }
     HandlerRunning(const HandlerRunning&) = delete;
     HandlerRunning& operator=(const HandlerRunning&) = delete;
-
-private:
-    std::atomic<int>& _running;
 };
 
 void UnblockQuit() {
@@ -100,10 +105,15 @@ private:
             return;
         }
         Engine::AddStopHook([this] { Stop(); });
+        handledBy = this;
 
         struct sigaction action {};
         action.sa_sigaction = [](int, siginfo_t*, void* context) {
-            if (AnrSignalBridge* bridge = PerLaunchIfMade<AnrSignalBridge>()) {
+            const HandlerRunning running;
+            if (AnrSignalBridge* bridge = handledBy.load()) {
+                if (const auto hook = afterHandlerFindsBridge.load()) {
+                    hook();
+                }
                 bridge->OnSignal(*static_cast<ucontext_t*>(context));
             }
         };
@@ -117,11 +127,13 @@ private:
     }
 
     // The reverse of the start: once the handler is gone and those under way have returned, nothing that a
-    // handler uses is needed any more.
+    // handler uses is needed any more. A handler counts itself before it looks for the bridge, so one that
+    // the count misses finds no bridge.
     void Stop() {
         sigaction(SIGQUIT, &_formerAction, nullptr);
+        handledBy = nullptr;
         const auto giveUpAt = std::chrono::steady_clock::now() + LongestWaitForHandlers;
-        while (_handlersRunning > 0 && std::chrono::steady_clock::now() < giveUpAt) {
+        while (handlersRunning > 0 && std::chrono::steady_clock::now() < giveUpAt) {
             std::this_thread::yield();
         }
         _stopped = true;
@@ -130,7 +142,6 @@ private:
     }
 
     void OnSignal(ucontext_t& interrupted) {
-        const HandlerRunning running(_handlersRunning);
         const int savedErrno = errno;
         const int mode = _mode;
         if ((mode & Mode::HandlerOnlyWakes) == 0) {
@@ -214,7 +225,6 @@ private:
     bool _hasSemaphore = false;
     std::atomic<bool> _pending = false;
     std::atomic<bool> _stopped = false;
-    std::atomic<int> _handlersRunning = 0;
     struct sigaction _formerAction {};
     std::thread _watcher;
 };
@@ -237,6 +247,14 @@ constexpr sdk::AnrEntryTable Entries = {
 
 const sdk::AnrEntryTable* ANRCallbacks() {
     return &Entries;
+}
+
+void AfterHandlerFindsBridge(void (*hook)()) {
+    afterHandlerFindsBridge = hook;
+}
+
+bool IsBridgeFoundByHandlers() {
+    return handledBy.load() != nullptr;
 }
 
 }  // namespace zezavedi

@@ -8,4 +8,10 @@ namespace zezavedi {
 
 const sdk::AnrEntryTable* ANRCallbacks();
 
+/// For tests: runs in a quit signal's handler once it has found the bridge, before it uses it, as a slow
+/// thread would pause there. It runs inside the handler, and so must be async-signal-safe. Null for none.
+void AfterHandlerFindsBridge(void (*hook)());
+/// Whether a handler that begins now finds the bridge: from its start until its stop begins.
+bool IsBridgeFoundByHandlers();
+
 }  // namespace zezavedi

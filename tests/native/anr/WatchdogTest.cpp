@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "native/Modules.h"
 #include "native/anr/Allocations.h"
+#include "native/anr/AnrSignalBridge.h"
 #include "native/anr/AnrWatchCatController.h"
 #include "sdk/anr/AnrLibrary.h"
 #include "support/FakeRemoteConfig.h"
@@ -347,6 +348,28 @@ TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndThenGoesToTheFormerHa
 
     EXPECT_LT(longest, LongestHandling);
     EXPECT_GT(formerHandled, 0);
+}
+
+// The bridge is freed with the launch, so a handler that has found it must be waited for.
+TEST_F(WatchdogTest, AHandlerThatHasFoundTheBridgeAsTheLaunchEndsIsWaitedFor) {
+    static std::atomic<bool> isFound;
+    isFound = false;
+    Start(R"({"ControlFlags": 32})");
+    AfterHandlerFindsBridge([] {
+        isFound = true;
+        while (IsBridgeFoundByHandlers()) {
+            sched_yield();
+        }
+    });
+    std::thread quitter([] { raise(SIGQUIT); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!isFound && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    TheEngine.reset();
+    quitter.join();
+    AfterHandlerFindsBridge(nullptr);
+    EXPECT_TRUE(isFound);
 }
 
 }  // namespace
