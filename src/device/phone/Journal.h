@@ -1,7 +1,6 @@
 // The phone's record of the calls it receives: one line of JSON for each. Safe from any thread.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -10,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/Descriptor.h"
+#include "device/phone/JournalFile.h"
 #include "sdk/java/JavaValue.h"
 
 namespace zezavedi::device {
@@ -24,7 +23,7 @@ bool NamesReceiver(std::string_view name, std::string_view receiver);
 class Journal {
 public:
     /// A file that would grow beyond this loses its older half.
-    static constexpr std::size_t LargestFileBytes = 1 << 20;
+    static constexpr std::size_t LargestFileBytes = JournalFile::LargestBytes;
     /// What a stand-in writes in place of a secret.
     static constexpr std::string_view Masked = "***";
 
@@ -45,26 +44,20 @@ public:
     /// Opens the file, so that a handler finds it open. Empty if it cannot be, or if the line is too long.
     std::optional<PreparedCall> Prepare(std::string_view to, std::string_view call);
     /// Async-signal-safe, and takes no lock: journals the call with one write, the same line as `Write`
-    /// would. It is lost if the file has no room left, since only `Write` can make room. The observer is
-    /// not told: an ordinary thread tells it with `Announce`.
+    /// would. It is lost only if the file is at its bound, since only an ordinary thread can make room. The
+    /// observer is not told: an ordinary thread tells it with `Announce`.
     void WriteFromHandler(const PreparedCall& call, int argument);
-    void Announce(std::string_view to, std::string_view call, const sdk::JavaArguments& arguments) const;
+    /// Also makes room for the next handlers' lines, should theirs have filled what calls left them.
+    void Announce(std::string_view to, std::string_view call, const sdk::JavaArguments& arguments);
 
 private:
+    /// Under the lock.
     void Append(std::string_view line);
-    /// Counts bytes that are about to be written, if the file stays within `limit` with them.
-    bool Reserve(std::size_t bytes, std::size_t limit);
-    void Open();
-    void DropOlderHalf();
+    void ReportLostLines();
 
-    const std::filesystem::path _file;
     const Observer _observer;
     std::mutex _mutex;
-    /// Keeps its number once open, since a handler may write to it at any time.
-    Descriptor _out;
-    std::atomic<int> _outNumber = -1;
-    /// Written and about to be written.
-    std::atomic<std::size_t> _bytes = 0;
+    JournalFile _file;
     bool _broken = false;
 };
 

@@ -84,7 +84,7 @@ std::optional<int> QuitReportPipe::Read() const {
     return std::nullopt;
 }
 
-QuitReportReader::QuitReportReader(const Journal& journal) : _journal(journal) {
+QuitReportReader::QuitReportReader(Journal& journal) : _journal(journal) {
     // A handler may be installed before the thread first runs.
     const QuitBlocked blocked;
     _thread = std::thread([this] { Run(); });

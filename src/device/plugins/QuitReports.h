@@ -44,7 +44,7 @@ private:
 class QuitReportReader {
 public:
     /// Tells the journal's observer of each report, on a thread of its own, which never takes the signal.
-    explicit QuitReportReader(const Journal& journal);
+    explicit QuitReportReader(Journal& journal);
     ~QuitReportReader();
     QuitReportReader(const QuitReportReader&) = delete;
     QuitReportReader& operator=(const QuitReportReader&) = delete;
@@ -52,7 +52,7 @@ public:
 private:
     void Run() const;
 
-    const Journal& _journal;
+    Journal& _journal;
     std::atomic<bool> _stopped = false;
     std::thread _thread;
 };

@@ -1,0 +1,148 @@
+#include <functional>
+#include <regex>
+#include <thread>
+
+#include <sys/stat.h>
+
+#include "engine/platform/Files.h"
+#include "support/PhoneTest.h"
+
+namespace zezavedi::test {
+namespace {
+
+using device::Journal;
+
+constexpr int CallCount = 3000;
+
+class JournalTest : public PhoneTest {
+protected:
+    const std::filesystem::path File = Folder.Path() / "journal.jsonl";
+
+    /// Up to where a few more calls make it lose its older half.
+    void FillNearlyToTheBound(Journal& journal) const {
+        constexpr std::size_t LeftBytes = 8192;
+        const std::string filler(1000, 'x');
+        journal.Write("Filler", "fill", {filler});
+        while (std::filesystem::file_size(File) + filler.size() + LeftBytes < Journal::LargestFileBytes) {
+            journal.Write("Filler", "fill", {filler});
+        }
+    }
+
+    /// The arguments of the lines of that receiver at the name, in their order.
+    std::vector<int> Journaled(std::string_view to) const {
+        const std::regex line(fmt::format(R"(\{{"to":"{}","call":"[a-zA-Z]+","args":\[(-?[0-9]+)\]\}})", to));
+        std::istringstream text(Files::Read(File, LargestTestFileBytes).value_or(""));
+        std::vector<int> arguments;
+        for (std::string each; std::getline(text, each);) {
+            if (std::smatch match; std::regex_match(each, match, line)) {
+                arguments.push_back(std::stoi(match[1]));
+            }
+        }
+        return arguments;
+    }
+};
+
+/// Whether they are `first`, `first + 1` and so on up to `last`.
+bool AreConsecutiveUpTo(const std::vector<int>& numbers, int last) {
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        if (numbers[index] != last - static_cast<int>(numbers.size() - 1 - index)) {
+            return false;
+        }
+    }
+    return !numbers.empty();
+}
+
+TEST_F(JournalTest, AJournalRemovedRenamedOrTruncatedWhileItIsWrittenGoesOnAtItsName) {
+    const std::filesystem::path elsewhere = Folder.Path() / "kept.jsonl";
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        /// CallCount until the next drop go to the file that is no longer at the name.
+        int Kept;
+    } changes[] = {
+        {"removed", [&] { std::filesystem::remove(File); }, CallCount - 150},
+        {"renamed", [&] { std::filesystem::rename(File, elsewhere); }, CallCount - 150},
+        {"truncated", [&] { std::filesystem::resize_file(File, 0); }, CallCount},
+    };
+    for (const auto& [name, change, kept] : changes) {
+        std::filesystem::remove(File);
+        Journal journal(File, nullptr);
+        FillNearlyToTheBound(journal);
+        change();
+        for (int call = 0; call < CallCount; ++call) {
+            journal.Write("Caller", "call", {call});
+        }
+
+        const std::vector<int> calls = Journaled("Caller");
+        EXPECT_GE(calls.size(), kept) << name;
+        EXPECT_TRUE(AreConsecutiveUpTo(calls, CallCount - 1)) << name;
+    }
+    // The renamed file is left as it was.
+    EXPECT_GT(std::filesystem::file_size(elsewhere), Journal::LargestFileBytes / 2);
+}
+
+// Its size is taken anew from the file when it is replaced, or every later call would replace it again.
+TEST_F(JournalTest, AJournalTruncatedWhileItIsWrittenIsReplacedOnlyOnce) {
+    Journal journal(File, nullptr);
+    FillNearlyToTheBound(journal);
+    std::filesystem::resize_file(File, 0);
+    // Each replacement is a new file at the name.
+    const auto identity = [this] {
+        struct stat status {};
+        stat(File.c_str(), &status);
+        return status.st_ino;
+    };
+    int replacements = 0;
+    for (int call = 0; call < CallCount; ++call) {
+        const auto before = identity();
+        journal.Write("Caller", "call", {call});
+        replacements += identity() != before;
+    }
+    EXPECT_EQ(replacements, 1);
+}
+
+// Only ordinary threads make room, and one that is told of a handler's call does so.
+TEST_F(JournalTest, HandlersLinesNearTheBoundAreAllKeptWhileTheirCallsAreAnnounced) {
+    Journal journal(File, nullptr);
+    const auto logQuit = journal.Prepare("Watchdog", "logQuit");
+    ASSERT_TRUE(logQuit);
+    FillNearlyToTheBound(journal);
+    constexpr int Quits = 1000;
+    for (int quit = 0; quit < Quits; ++quit) {
+        journal.WriteFromHandler(*logQuit, quit);
+        journal.Announce("Watchdog", "logQuit", {quit});
+    }
+
+    const std::vector<int> quits = Journaled("Watchdog");
+    EXPECT_EQ(quits.size(), Quits);
+    EXPECT_TRUE(AreConsecutiveUpTo(quits, Quits - 1));
+}
+
+// A drop rewrites and syncs the file while handlers go on writing to it.
+TEST_F(JournalTest, HandlersLinesWrittenWhileTheJournalDropsItsOlderHalfAreKeptInTheirOrder) {
+    Journal journal(File, nullptr);
+    const auto logQuit = journal.Prepare("Watchdog", "logQuit");
+    ASSERT_TRUE(logQuit);
+    std::atomic<bool> stopped = false;
+    std::atomic<int> written = 0;
+    std::thread handler([&] {
+        for (int quit = 0; !stopped; ++quit) {
+            journal.WriteFromHandler(*logQuit, quit);
+            written = quit + 1;
+            std::this_thread::yield();
+        }
+    });
+    const std::string filler(10'000, 'x');
+    for (std::size_t fill = 0; fill < 4 * Journal::LargestFileBytes / filler.size(); ++fill) {
+        journal.Write("Filler", "fill", {filler});
+    }
+    stopped = true;
+    handler.join();
+
+    const std::vector<int> quits = Journaled("Watchdog");
+    EXPECT_TRUE(AreConsecutiveUpTo(quits, written - 1))
+        << quits.size() << " of the last " << written << " are kept";
+}
+
+}  // namespace
+}  // namespace zezavedi::test
