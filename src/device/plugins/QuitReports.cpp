@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <limits>
+#include <thread>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -15,6 +17,8 @@ namespace zezavedi::device {
 namespace {
 
 constexpr std::string_view LogQuit = "logQuit";
+/// Follows the last report, which no count of the watchdog's can be.
+constexpr int EndOfReports = std::numeric_limits<int>::min();
 
 /// Keeps the signal from this thread while it lasts, and from the threads that it starts meanwhile.
 class QuitBlocked {
@@ -90,18 +94,21 @@ QuitReportReader::QuitReportReader(Journal& journal) : _journal(journal) {
     _thread = std::thread([this] { Run(); });
 }
 
+// Every report made before the stop is told, and the pipe may be full of them.
 QuitReportReader::~QuitReportReader() {
-    _stopped = true;
-    PerLaunch<QuitReportPipe>().Write(0);
+    while (!PerLaunch<QuitReportPipe>().Write(EndOfReports) && !_ended) {
+        std::this_thread::yield();
+    }
     _thread.join();
 }
 
-void QuitReportReader::Run() const {
+void QuitReportReader::Run() {
     pthread_setname_np(pthread_self(), "Quit Reports");
     const QuitReportPipe& pipe = PerLaunch<QuitReportPipe>();
-    for (auto count = pipe.Read(); count && !_stopped; count = pipe.Read()) {
+    for (auto count = pipe.Read(); count && *count != EndOfReports; count = pipe.Read()) {
         _journal.Announce(sdk::AnrWatchCatClassName, LogQuit, {*count});
     }
+    _ended = true;
 }
 
 }  // namespace zezavedi::device

@@ -50,10 +50,10 @@ public:
     QuitReportReader& operator=(const QuitReportReader&) = delete;
 
 private:
-    void Run() const;
+    void Run();
 
     Journal& _journal;
-    std::atomic<bool> _stopped = false;
+    std::atomic<bool> _ended = false;
     std::thread _thread;
 };
 

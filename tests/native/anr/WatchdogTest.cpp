@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <sstream>
 
 #include <unistd.h>
@@ -20,8 +21,9 @@ namespace {
 using testing::ElementsAre;
 using testing::MatchesRegex;
 
-/// A signal that takes a handler longer has waited for something.
-constexpr auto LongestHandling = std::chrono::milliseconds(50);
+/// A handler that waits for another thread to journal its report waits out the second that it allows; one
+/// that waits for nothing is done far sooner, even on a thread that a busy machine keeps from the processor.
+constexpr auto LongestHandling = std::chrono::milliseconds(500);
 
 /// Wraps the bridge's handler in one that measures it, as long as it lasts.
 class HandlerWatch {
@@ -101,8 +103,11 @@ private:
 
 class WatchdogTest : public ModuleTest {
 protected:
-    void Start(std::string record = {}) {
+    void Start(std::string record = {}, const std::function<void()>& beforeTheWatchdog = nullptr) {
         StartPhone(R"({"watchdog": {"exitOnQuitSignal": false}})");
+        if (beforeTheWatchdog) {
+            beforeTheWatchdog();
+        }
         RemoteConfig.Values["AnrWatchCatConfig"] = std::move(record);
         StartModules({Given<IRemoteConfig>(RemoteConfig), DeclareAnrWatchCatController()});
     }
@@ -148,20 +153,25 @@ protected:
         return state() == 'S';
     }
 
-    /// The lines of the phone's journal that are those of an ordinary call of `logQuit` with 0.
-    long JournaledQuits() {
+    /// The lines of the journal that are those of an ordinary call of `logQuit` with 0, after the first that
+    /// `isFrom` picks, or after none if it picks none.
+    long JournaledQuits(const std::filesystem::path& journal,
+                        const std::function<bool(const std::string&)>& isFrom = nullptr) {
         const std::filesystem::path file = Folder.Path() / "ordinary.jsonl";
         std::filesystem::remove(file);
         device::Journal(file, nullptr).Write(sdk::AnrWatchCatClassName, "logQuit", {0});
         const std::string ordinary = Files::Read(file, LargestTestFileBytes).value_or("?");
-        std::istringstream journal(
-            Files::Read(ThePhone().Folder() / "journal.jsonl", LargestTestFileBytes).value_or(""));
+        std::istringstream lines(Files::Read(journal, LargestTestFileBytes).value_or(""));
         long count = 0;
-        for (std::string line; std::getline(journal, line);) {
-            count += line + '\n' == ordinary;
+        bool isCounting = isFrom == nullptr;
+        for (std::string line; std::getline(lines, line);) {
+            isCounting = isCounting || isFrom(line);
+            count += isCounting && line + '\n' == ordinary;
         }
         return count;
     }
+
+    std::filesystem::path Journal() { return ThePhone().Folder() / "journal.jsonl"; }
 
     std::size_t ReportFiles() const {
         const std::filesystem::directory_iterator files(Application::Info().DataFolder);
@@ -286,20 +296,31 @@ TEST_F(WatchdogTest, TheModeCanHaveTheHandlerReportWithoutAllocatingOrLockingAnd
     EXPECT_TRUE(Await("ANRWatchCat", "logQuit", 2));
     EXPECT_THAT(Calls.Take("ANRWatchCat"), testing::Contains("logQuit(0)").Times(2));
     EXPECT_EQ(Calls.Count("SignalCatcher", "SIGQUIT"), 0);
-    EXPECT_EQ(JournaledQuits(), 2);
+    EXPECT_EQ(JournaledQuits(Journal()), 2);
 }
 
 // Threads busy with phone calls hold the journal's lock much of the time, and a signal that interrupts one
-// is most often taken as a call returns, with the lock held.
+// is most often taken as a call returns, with the lock held. Their calls make the journal drop its older
+// half, and with it the marks of the first rounds, but every report after the first mark that is left stays.
 TEST_F(WatchdogTest, AQuitOnThreadsBusyWithPhoneCallsIsHandledAtOnceAndJournaledWhole) {
     constexpr int Quits = 20;
-    long journaled = 0;
     for (const int threads : {1, 2}) {
         Start(R"({"ControlFlags": 32})");
+        int firstRound = Quits + 1;
+        const auto isRoundMark = [&](const std::string& line) {
+            for (int round = 1; round <= Quits; ++round) {
+                if (line == fmt::format(R"({{"to":"Test","call":"round","args":[{},{}]}})", threads, round)) {
+                    firstRound = std::min(firstRound, round);
+                    return true;
+                }
+            }
+            return false;
+        };
         {
             const HandlerWatch watch;
             const BusyCallers callers(ThePhone(), threads);
             for (int quit = 1; quit <= Quits; ++quit) {
+                ThePhone().Receive("Test", "round", {threads, quit});
                 // On every thread at once.
                 for (const int thread : callers.Threads()) {
                     tgkill(getpid(), thread, SIGQUIT);
@@ -308,10 +329,14 @@ TEST_F(WatchdogTest, AQuitOnThreadsBusyWithPhoneCallsIsHandledAtOnceAndJournaled
             }
         }
         EXPECT_LT(HandlerWatch::Longest.load(), LongestHandling) << threads;
+        EXPECT_EQ(HandlerWatch::Allocations, 0) << threads;
         // Each is reported by the handler, and again by the watcher.
         ASSERT_TRUE(Await("ANRWatchCat", "logQuit", 2 * Quits * threads)) << threads;
-        journaled += 2 * Quits * threads;
-        EXPECT_EQ(JournaledQuits(), journaled) << threads;
+        const long journaled = JournaledQuits(Journal(), isRoundMark);
+        ASSERT_LE(firstRound, Quits) << threads;
+        EXPECT_GE(journaled, 2 * (Quits - firstRound + 1) * threads)
+            << threads << " from round " << firstRound;
+        EXPECT_LE(journaled, 2 * Quits * threads) << threads;
     }
 }
 
@@ -323,16 +348,29 @@ TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndThenGoesToTheFormerHa
     counting.sa_handler = [](int) { ++formerHandled; };
     sigemptyset(&counting.sa_mask);
     sigaction(SIGQUIT, &counting, &former);
-    Start(R"({"ControlFlags": 32})");
+    // Stop hooks run latest first, so this one runs once the watchdog, started later, has stopped, and
+    // before the phone and its plug-ins stop.
+    bool isLastToTheFormer = false;
+    Start(R"({"ControlFlags": 32})", [&isLastToTheFormer] {
+        Engine::AddStopHook([&isLastToTheFormer] {
+            const int before = formerHandled;
+            raise(SIGQUIT);
+            isLastToTheFormer = formerHandled > before;
+        });
+    });
 
+    const std::filesystem::path journal = Journal();
     std::atomic<int> quits = 0;
+    std::atomic<int> allocations = 0;
     std::atomic<bool> isEnded = false;
     std::chrono::steady_clock::duration longest{};
     std::thread quitter([&] {
         for (bool isLast = false; !isLast; ++quits) {
             isLast = isEnded;
             const auto start = std::chrono::steady_clock::now();
+            const AllocationWatch watch;
             raise(SIGQUIT);
+            allocations += watch.Count();
             longest = std::max(longest, std::chrono::steady_clock::now() - start);
             std::this_thread::yield();
         }
@@ -347,7 +385,11 @@ TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndThenGoesToTheFormerHa
     sigaction(SIGQUIT, &former, nullptr);
 
     EXPECT_LT(longest, LongestHandling);
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(formerHandled, 0);
+    // The bridge stops before the plug-in, so every report that it journaled reached the plug-in too.
+    EXPECT_EQ(Calls.Count("ANRWatchCat", "logQuit"), JournaledQuits(journal));
+    EXPECT_TRUE(isLastToTheFormer);
 }
 
 // The bridge is freed with the launch, so a handler that has found it must be waited for.
