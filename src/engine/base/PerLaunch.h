@@ -1,5 +1,6 @@
 // The home of all global state. It is made on first use and destroyed with the engine, latest first, so
-// that a test can launch the game many times in one process. No other mutable static exists.
+// that a test can launch the game many times in one process. The only other mutable statics are the few
+// atomics by which a signal handler, which may run as the launch ends, finds what it may still use.
 #pragma once
 
 #include <atomic>
