@@ -32,10 +32,12 @@ constexpr int IconPixels = 128;
 constexpr int DefaultFramesPerSecond = 60;
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr std::chrono::milliseconds LongestFrame{100};
-/// The screen counts as still once no event has come for this long, and the last frame drew nothing: a
-/// picture that changes in every frame keeps the frames coming. A frame that a sleep ended, and that drew,
-/// drew what woke it, a timer or another thread's work: the screen was still before it, and whatever it set
-/// moving makes a frame due, so it needs no frame after it to tell.
+/// The screen counts as still once the last frame drew nothing and this has passed since the start, while
+/// the fonts and the first pictures come: a picture that changes in every frame keeps the frames coming. An
+/// event starts nothing that is not due, since whatever it sets moving makes a frame due, and a pointer held
+/// down keeps them due while it is, so an event that changes nothing costs one frame. A frame that a sleep
+/// ended, and that drew, drew what woke it, a timer or another thread's work: the screen was still before it,
+/// and whatever it set moving makes a frame due, so it needs no frame after it to tell.
 constexpr std::chrono::seconds StillAfter{1};
 /// What is due later than this counts as never due: only an event or another thread's work ends the sleep.
 constexpr std::chrono::hours LongestSleep{24};
@@ -145,7 +147,6 @@ int TimeoutMilliseconds(RealClock::time_point wakeAt, RealClock::time_point now)
 /// and any event, or work that another thread posts, ends that sleep at once.
 class FramePacer {
 public:
-    void NoteActivity() { _lastActivity = RealClock::now(); }
     void NoteDrawn() { _hasDrawn = true; }
 
     void WaitForNextFrame(bool hasShownAnything, RealClock::time_point wakeAt) {
@@ -156,7 +157,7 @@ public:
         const RealClock::duration frame = RealClock::duration(std::chrono::seconds(1)) / FrameRate();
         const bool hasDrawn = std::exchange(_hasDrawn, false);
         const bool hasWoken = std::exchange(_hasWoken, false);
-        if ((!hasDrawn || hasWoken) && now - _lastActivity > StillAfter && wakeAt - now > frame) {
+        if ((!hasDrawn || hasWoken) && now - _start > StillAfter && wakeAt - now > frame) {
             SleepUntil(wakeAt);
         }
         _due = std::max(_due + frame, RealClock::now());
@@ -199,7 +200,6 @@ private:
     RealClock::time_point _due;
     const RealClock::time_point _start = RealClock::now();
     RealClock::time_point _lastFrame = _start;
-    RealClock::time_point _lastActivity = _lastFrame;
     RealClock::duration _slept{};
     bool _hasDrawn = false;
     /// The frame that is about to run, or has just run, follows a sleep.
@@ -287,7 +287,6 @@ private:
             if (event.type == _wakeUp) {
                 continue;
             }
-            _pacer.NoteActivity();
             Handle(event);
         }
         return false;

@@ -280,7 +280,7 @@ TEST_F(WindowTest, ATimerThatChangesAStillPictureWakesTheWindowForOneFrameThatDr
         }
     };
 
-    // A second without input makes the screen still.
+    // A second after the start, a screen that draws nothing is still.
     bool isStill = false;
     Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
     runUntil(isStill);
@@ -306,6 +306,52 @@ TEST_F(WindowTest, ATimerThatChangesAStillPictureWakesTheWindowForOneFrameThatDr
     EXPECT_EQ(window.FramesDrawn() - drawn, Changes);
     // One frame for each timer, and one more for the end of the wait.
     EXPECT_LE(frames, Changes + 2);
+    window.Close();
+}
+
+TEST_F(WindowTest, InputThatChangesNothingCostsTheFramesThatHandleItAndTheWindowSleepsAgain) {
+    SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+    backdrop.Stretch();
+    backdrop.Add<Image>();
+    int frames = 0;
+    FrameLoop::Append(FrameStage::Update, {"Count", [&frames] { ++frames; }});
+    Window window("Test", {270, 480}, Fill);
+    window.Attach(*TheEngine);
+    const auto runUntil = [&window](const bool& done) {
+        for (int frame = 0; !done && frame < 1000; ++frame) {
+            ASSERT_TRUE(window.RunFrame());
+        }
+        ASSERT_TRUE(done);
+    };
+    bool isStill = false;
+    Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
+    runUntil(isStill);
+
+    const SDL_Event click = {
+        .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 9, .y = 9}};
+    const SDL_Event release = {
+        .button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 9, .y = 9}};
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> events;
+    } cases[] = {
+        {"the back key", {{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}}},
+        {"a move", {{.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 30}}}},
+        {"a click", {click, release}},
+    };
+    for (const auto& [name, events] : cases) {
+        SCOPED_TRACE(name);
+        for (const SDL_Event& event : events) {
+            Push(event);
+        }
+        // The wait ends with a timer, and the frames that run until then are those that handle the events,
+        // one for each and one to end the sleep: a window that kept frames coming after input runs some 30.
+        frames = 0;
+        bool isOver = false;
+        Tweens::After(Scope, 0.5F, [&isOver] { isOver = true; }).Unscaled();
+        runUntil(isOver);
+        EXPECT_LE(frames, static_cast<int>(events.size()) + 2);
+    }
     window.Close();
 }
 
