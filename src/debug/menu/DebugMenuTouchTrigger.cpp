@@ -27,7 +27,7 @@ void DebugMenuTouchTrigger::Update() {
         if (hasMoved) {
             Reset();
         }
-    } else if (_waitingForHold && Time::Now() - _holdStartTime >= RequiredHoldTime) {
+    } else if (_waitingForHold && Time::AtLeast(Time::Now() - _holdStartTime, RequiredHoldTime)) {
         Reset();
         _mediator.Send(DebugMenuOpenEvent{.Toggle = true});
     }
@@ -35,7 +35,7 @@ void DebugMenuTouchTrigger::Update() {
 
 void DebugMenuTouchTrigger::CountTap() {
     const double now = Time::Now();
-    _tapCount = now - _lastTapTime <= TapTimeWindow ? _tapCount + 1 : 1;
+    _tapCount = Time::AtMost(now - _lastTapTime, TapTimeWindow) ? _tapCount + 1 : 1;
     _lastTapTime = now;
     if (_tapCount == RequiredTaps) {
         _waitingForHold = true;

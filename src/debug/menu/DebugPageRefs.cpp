@@ -154,7 +154,7 @@ void ClickToRefresh::OnPointerDown(const PointerEvent& /*event*/) {
 }
 
 void ClickToRefresh::OnPointerClick(const PointerEvent& /*event*/) {
-    if (_pointerDownTimer < HoldTime) {
+    if (!Time::AtLeast(_pointerDownTimer, HoldTime)) {
         OnClick.Raise();
     }
 }
@@ -164,7 +164,7 @@ void ClickToRefresh::Update() {
         return;
     }
     _pointerDownTimer += Time::UnscaledDelta();
-    if (_pointerDownTimer >= HoldTime) {
+    if (Time::AtLeast(_pointerDownTimer, HoldTime)) {
         _isPointerDown = false;
         OnLongPress.Raise();
     }

@@ -27,6 +27,20 @@ void SetScale(float scale);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// How far apart two times may be and still be one: far less than a frame, and far more than what adding
+/// frames up leaves over. Sixty frames of 1/60 s are a second, whatever rounding says.
+inline constexpr double ToleranceSeconds = 1e-5;
+
+/// Whether that much time, added up from frames, makes `mark`.
+constexpr bool AtLeast(double seconds, double mark) {
+    return seconds + ToleranceSeconds >= mark;
+}
+
+/// Whether that much time, added up from frames, does not go beyond `mark`.
+constexpr bool AtMost(double seconds, double mark) {
+    return seconds - ToleranceSeconds <= mark;
+}
+
 /// For the engine: begins a frame.
 void Advance(double unscaledSeconds, double sleptSeconds = 0);
 

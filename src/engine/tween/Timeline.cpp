@@ -11,9 +11,6 @@
 namespace zezavedi::Timeline {
 namespace {
 
-/// Thirty frames of 1/60 s are half a second, whatever rounding says.
-constexpr double ToleranceSeconds = 1e-5;
-
 struct Schedule {
     std::vector<std::shared_ptr<TimelineEntry>> Entries;
 };
@@ -26,7 +23,7 @@ double SecondsLeft(const TimelineEntry& entry) {
 }
 
 bool IsDue(const TimelineEntry& entry) {
-    return SecondsLeft(entry) <= ToleranceSeconds;
+    return Time::AtMost(SecondsLeft(entry), 0);
 }
 
 float Progress(const TimelineEntry& entry) {
@@ -40,7 +37,7 @@ float Progress(const TimelineEntry& entry) {
 }
 
 void Step(TimelineEntry& entry) {
-    if (entry.Elapsed + ToleranceSeconds < entry.Delay) {
+    if (!Time::AtLeast(entry.Elapsed, entry.Delay)) {
         return;
     }
     if (entry.Begin) {
@@ -117,7 +114,7 @@ double SecondsUntilDue() {
         }
         const bool moves = entry->Begin || entry->Apply;
         const double gameSeconds =
-            moves ? entry->Delay - entry->Elapsed : SecondsLeft(*entry) - ToleranceSeconds;
+            moves ? entry->Delay - entry->Elapsed : SecondsLeft(*entry) - Time::ToleranceSeconds;
         soonest = std::min(soonest, std::max(gameSeconds, 0.0) / scale);
     }
     return soonest;

@@ -1,3 +1,4 @@
+#include "debug/menu/DebugPageRefs.h"
 #include "debug/menu/ScriptedPage.h"
 #include "engine/graphics/Image.h"
 #include "engine/runtime/Engine.h"
@@ -87,6 +88,24 @@ TEST_F(DebugMenuPageTest, TheTitlePausesTheTimerAndAPullRefreshesAndResumes) {
     EXPECT_EQ(Refreshes, 1);
     Advance(3.1);
     EXPECT_EQ(Refreshes, 2);
+}
+
+TEST_F(DebugMenuPageTest, HoldingTheTitleForTheFramesOfItsHoldTimePausesTheTimer) {
+    constexpr int HoldFrames = static_cast<int>(ClickToRefresh::HoldTime * 60);
+    Show();
+    const Vec2 title = Ui::Find("TitleArea").Bounds.Center();
+    // The frame of the press counts, as the pointer is down in its update.
+    const auto hold = [&](int frames) {
+        User.Down(title);
+        RunFrames(frames - 1);
+        User.Up(title);
+    };
+    hold(HoldFrames - 1);
+    Advance(RefreshTimeBar::TimeToRefresh);
+    EXPECT_EQ(Refreshes, 1) << "a click does not pause";
+    hold(HoldFrames);
+    Advance(2 * RefreshTimeBar::TimeToRefresh);
+    EXPECT_EQ(Refreshes, 1);
 }
 
 TEST_F(DebugMenuPageTest, TogglesAndDropdownsCallBackAtSetUpOnlyWhenAsked) {

@@ -142,5 +142,40 @@ TEST_F(DebugMenuSystemTest, OnlyThreeQuickLowTapsAndAHoldAskForTheMenu) {
     }
 }
 
+TEST_F(DebugMenuSystemTest, TheGestureCountsItsTimesInWholeFramesOfTheirLength) {
+    constexpr auto InFrames = [](double seconds) {
+        return static_cast<int>(std::lround(seconds / FrameSeconds));
+    };
+    constexpr int Window = InFrames(DebugMenuTouchTrigger::TapTimeWindow);
+    constexpr int Hold = InFrames(DebugMenuTouchTrigger::RequiredHoldTime);
+    struct Case {
+        int FramesBetweenTaps;
+        int FramesHeld;
+        bool Opens;
+    };
+    const Case cases[] = {
+        {Window, Hold - 1, false},
+        {Window, Hold, true},
+        {Window, Hold + 1, true},
+        {Window + 1, Hold, false},
+    };
+    Menu->Object().Add<DebugMenuTouchTrigger>(Bus());
+    auto& requests = Collect<DebugMenuOpenEvent>();
+    const Vec2 low(500, 100);
+    for (const Case& gesture : cases) {
+        for (int tap = 1; tap < DebugMenuTouchTrigger::RequiredTaps; ++tap) {
+            User.Down(low);
+            User.Up(low);
+            RunFrames(gesture.FramesBetweenTaps - 2);
+        }
+        User.Down(low);
+        RunFrames(gesture.FramesHeld);
+        EXPECT_EQ(std::exchange(requests, {}).size(), gesture.Opens ? 1 : 0)
+            << gesture.FramesBetweenTaps << " frames between the taps, " << gesture.FramesHeld << " held";
+        User.Up(low);
+        Advance(1);
+    }
+}
+
 }  // namespace
 }  // namespace zezavedi::test
