@@ -59,6 +59,18 @@ class WaitingScreensTest : public Sleeping<MatchTest> {
 protected:
     WaitingScreensTest() { HasAcceptedTerms = false; }
 
+    /// On a question the back key only locks itself for a while: it draws nothing, and wakes for the lock.
+    void ExpectBackToChangeNothing() {
+        constexpr double Seconds = 2;
+        Screen::TakeInvalidation();
+        User.Back();
+        EXPECT_FALSE(Screen::TakeInvalidation());
+        int changes = 0;
+        EXPECT_LE(RunStill(Seconds, [&changes](bool hasChanged) { changes += hasChanged ? 1 : 0; }),
+                  MostWakeUpsASecond * Seconds);
+        EXPECT_EQ(changes, 0);
+    }
+
     void AwaitPlayersMove() {
         const TurnController& turns = *All().turnController;
         ASSERT_TRUE(TheBot.PlayUntil(
@@ -75,6 +87,8 @@ TEST_F(WaitingScreensTest, EveryScreenThatWaitsForThePlayerSleeps) {
     ExpectToSleep("the menu");
     User.Back();
     ExpectToSleep("the quit question");
+    ExpectBackToChangeNothing();
+    ASSERT_TRUE(Ui::Sees("QuitQuestion/View/Card"));
     Tap("Cancel");
     Tap("OpenSettings");
     ExpectToSleep("the settings");
@@ -87,11 +101,13 @@ TEST_F(WaitingScreensTest, EveryScreenThatWaitsForThePlayerSleeps) {
     ExpectToSleep("a match waiting for a move");
     Tap("Leave");
     ExpectToSleep("the question whether to leave");
+    ExpectBackToChangeNothing();
     Tap("QuitGame");
     ReachMenu();
     Tap("Body/Fives");
     ASSERT_TRUE(Ui::Sees("ContinueQuestion"));
     ExpectToSleep("the question whether to continue");
+    ExpectBackToChangeNothing();
     Tap("Continue");
     ASSERT_TRUE(TheBot.PlayUntil([] { return All().finalGameScreen->IsActive(); }));
     ExpectToSleep("the result");
