@@ -1,6 +1,14 @@
+#include <functional>
+#include <numeric>
+
+#include <fmt/format.h>
+
 #include "core/bus/Messages.h"
+#include "engine/graphics/rendering/Renderer.h"
+#include "engine/graphics/rendering/SoftwarePainter.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
+#include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -133,6 +141,36 @@ TEST_F(ShellSettings, ARevealThatATimerStartsInAStillWindowIsDrawnAtEveryStepTha
     EXPECT_NEAR(picture.Cutoff(), 1 - 60 * CrayonMaterialAnimation::speed,
                 2 * CrayonMaterialAnimation::speed);
     EXPECT_GT(drawn, 30);
+}
+
+// A still window goes on showing the last picture that it drew, which must be that of the reveal's last step.
+TEST_F(ShellSettings, ARevealThatEndsInAStillWindowShowsTheLookOfItsLastStep) {
+    for (const float windowShare : {0.5F, 0.75F}) {
+        SCOPED_TRACE(fmt::format("in a window of {} of the screen", windowShare));
+        Relaunch();
+        Launch();
+        const glm::ivec2 size(Screen::Size() * windowShare);
+        SoftwarePainter painter;
+        Renderer renderer(painter);
+        renderer.DrawFrame(size);
+        RunStill(15, [&](bool hasChanged) {
+            if (hasChanged || renderer.NeedsAnotherFrame()) {
+                renderer.DrawFrame(size);
+            }
+        });
+        for (const LayoutVessraMenu::ModeEntry& mode : Scenes::Find<LayoutVessraMenu>()->Modes) {
+            ASSERT_LE(mode.Picture->Cutoff(), CrayonMaterialAnimation::min);
+        }
+        SoftwarePainter freshPainter;
+        Renderer(freshPainter).DrawFrame(size);
+        const std::vector<Texel>& shown = painter.Surface().Texels;
+        const std::vector<Texel>& fresh = freshPainter.Surface().Texels;
+        ASSERT_EQ(shown.size(), fresh.size());
+        EXPECT_EQ(std::inner_product(shown.begin(), shown.end(), fresh.begin(), 0, std::plus<>(),
+                                     std::not_equal_to<>()),
+                  0)
+            << "pixels differ from a fresh drawing";
+    }
 }
 
 TEST_F(ShellSettings, TheLegalPageOffersTheEntryOfTheConsentRegime) {

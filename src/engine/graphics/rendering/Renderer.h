@@ -25,9 +25,11 @@ public:
     explicit Renderer(IPainter& painter) : _painter(painter), _stamps(painter) {}
 
     void DrawFrame(glm::ivec2 surfaceSize);
-    /// Whether the last frame drew something at a stand-in resolution, which one more frame will sharpen, or
-    /// a picture that one more frame keeps in the cache if it still rests there.
-    bool NeedsAnotherFrame() const { return _needsAnotherFrame || _stamps.HoldsPictures(); }
+    /// Whether the last frame drew something at a stand-in resolution or cut-off, which one more frame will
+    /// sharpen, or a picture that one more frame keeps in the cache if it still rests there.
+    bool NeedsAnotherFrame() const {
+        return _needsAnotherFrame || _stamps.HoldsPictures() || _stamps.DrewStandIns();
+    }
     std::size_t CachedByteCount() const { return _stamps.ByteCount(); }
 
 private:

@@ -67,9 +67,16 @@ const Stamp& StampCache::OfSprite(const MaskedSprite& sprite, glm::ivec2 size, b
         }
         Bitmap bitmap =
             level > 0 ? Masked(sprite, size, seen) : PictureFiles::Rasterize(sprite.Picture, size, seen);
-        return Prepared(framed ? bitmap.Framed() : std::move(bitmap));
+        Entry entry = Prepared(framed ? bitmap.Framed() : std::move(bitmap));
+        entry.CutAt = sprite.Cutoff;
+        return entry;
     };
-    return Find(std::move(key), make).Ready;
+    if (level > 0) {
+        ForgetCutElsewhere(key, sprite);
+    }
+    Entry& entry = Find(std::move(key), make);
+    entry.LastCutoff = sprite.Cutoff;
+    return entry.Ready;
 }
 
 const Stamp& StampCache::OfGlyph(char32_t code, Typeface face, float pixelSize) {
@@ -140,10 +147,33 @@ void StampCache::EndFrame() {
         }
     }
     _bytesUsedThisFrame = 0;
+    _drewStandIns = std::exchange(_drawsStandIns, false);
     ++_frame;
 }
 
-const StampCache::Entry& StampCache::Find(Key key, const std::function<Entry()>& make) {
+// A cut-off that moves through the level of a stamp from frame to frame, as in a reveal, is shown with the
+// stamp of the first in that level, which costs a fraction of cutting each; one that rests gets its own, or
+// the screen would stay on the look of a cut-off before the last.
+void StampCache::ForgetCutElsewhere(const Key& key, const MaskedSprite& sprite) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end() || found->second.LastUsed == _frame) {
+        return;
+    }
+    const Entry& entry = found->second;
+    const std::optional<MaskRange> range = sprite.Mask ? MaskRanges::Of(sprite.Mask) : std::nullopt;
+    const auto cutAlike = [&range](float a, float b) { return a == b || (range && range->CutsAlike(a, b)); };
+    if (cutAlike(entry.CutAt, sprite.Cutoff)) {
+        return;
+    }
+    if (entry.LastUsed + 1 == _frame && !cutAlike(entry.LastCutoff, sprite.Cutoff)) {
+        _drawsStandIns = true;
+        return;
+    }
+    _byteCount -= entry.ByteCount;
+    _entries.erase(found);
+}
+
+StampCache::Entry& StampCache::Find(Key key, const std::function<Entry()>& make) {
     auto found = _entries.find(key);
     if (found == _entries.end()) {
         found = _entries.emplace(std::move(key), make()).first;

@@ -60,6 +60,9 @@ public:
     /// Whether a drawing that rested in the last frame is held in the picture cache, which the next frame
     /// keeps there if it rests at that size too.
     bool HoldsPictures() const;
+    /// Whether the last frame showed a masked sprite with the stamp of another cut-off of its level, which
+    /// the next frame replaces if the cut-off has come to rest.
+    bool DrewStandIns() const { return _drewStandIns; }
 
 private:
     enum class Kind { Glyph, Corner, Sprite, SpritePixels };
@@ -80,6 +83,9 @@ private:
         Bitmap Pixels;
         std::size_t ByteCount = 0;
         std::uint64_t LastUsed = 0;
+        /// For a masked sprite: the cut-off it was made at, and the one that it was last shown for.
+        float CutAt = 0;
+        float LastCutoff = 0;
     };
 
     /// A picture that a sprite is drawn from, at a size.
@@ -97,7 +103,10 @@ private:
         Stamp Placeholder;
     };
 
-    const Entry& Find(Key key, const std::function<Entry()>& make);
+    Entry& Find(Key key, const std::function<Entry()>& make);
+    /// Lets go of the stamp of a masked sprite's level, if it was cut at a cut-off that looks otherwise and
+    /// the sprite's no longer moves through that level.
+    void ForgetCutElsewhere(const Key& key, const MaskedSprite& sprite);
     Entry Prepared(Bitmap bitmap, const Rect& box = {});
     /// The range of a mask's pixels is noted as it is rasterised at each size.
     const Bitmap& PixelsOf(const Sprite& sprite, glm::ivec2 size, PictureFiles::Seen seen,
@@ -119,6 +128,8 @@ private:
     /// What the cache was last told of the held pictures on the screen.
     std::vector<std::pair<std::string, glm::ivec2>> _heldOnScreen;
     bool _isGathering = false;
+    bool _drawsStandIns = false;
+    bool _drewStandIns = false;
     std::size_t _byteCount = 0;
     std::size_t _bytesUsedThisFrame = 0;
     std::uint64_t _frame = 1;
