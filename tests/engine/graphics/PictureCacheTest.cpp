@@ -228,5 +228,36 @@ TEST_F(PictureCacheTest, ADrawingIsKeptOnlyOnceTheFrameAfterFindsItAtRestAtTheSa
     }
 }
 
+// As screenshots are taken, each with a drawer of its own: the last knows nothing of what the first held.
+TEST_F(PictureCacheTest, AClosePassesOverWhatAnEarlierDrawerHeldOnTheScreen) {
+    Settings.Screen = {.Width = Size.x, .Height = Size.y};
+    const auto drawOnce = [](glm::ivec2 surface) {
+        SoftwarePainter painter;
+        Renderer(painter).DrawFrame(surface);
+    };
+    Relaunch();
+    SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+    backdrop.Stretch();
+    backdrop.Add<Image>(Sprite("backdrop"));
+    drawOnce(Size * 2);
+    Relaunch();
+    ASSERT_EQ(CacheFiles(), std::set<std::string>{"backdrop.240x800.pixels"});
+
+    SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& again = Canvas::Create("Canvas").Object().AddChild("Backdrop");
+    again.Stretch();
+    again.Add<Image>(Sprite("backdrop"));
+    again.SetLocalScale(1.5F);
+    RunFrames();
+    drawOnce(Size * 2);
+    again.SetLocalScale(1);
+    RunFrames();
+    drawOnce(Size * 2);
+    ThreadPool::WaitUntilIdle();
+    Relaunch();
+    EXPECT_EQ(CacheFiles(), std::set<std::string>{"backdrop.240x800.pixels"});
+}
+
 }  // namespace
 }  // namespace zezavedi::test

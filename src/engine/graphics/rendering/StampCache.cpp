@@ -121,17 +121,15 @@ void StampCache::EndFrame() {
             _held.insert_or_assign(drawn, _frame);
         }
     }
-    if (!_held.empty() || !_heldOnScreen.empty()) {
-        std::vector<std::pair<std::string, glm::ivec2>> onScreen;
-        for (const auto& [drawn, frame] : _held) {
-            if (frame == _frame) {
-                onScreen.emplace_back(drawn.Path, glm::ivec2(drawn.Width, drawn.Height));
-            }
+    std::vector<std::pair<std::string, glm::ivec2>> onScreen;
+    for (const auto& [drawn, frame] : _held) {
+        if (frame == _frame) {
+            onScreen.emplace_back(drawn.Path, glm::ivec2(drawn.Width, drawn.Height));
         }
-        if (onScreen != _heldOnScreen) {
-            PictureCache::HeldOnScreen(onScreen);
-            _heldOnScreen = std::move(onScreen);
-        }
+    }
+    if (onScreen != _heldOnScreen) {
+        PictureCache::HeldOnScreen(onScreen);
+        _heldOnScreen = std::move(onScreen);
     }
     if (_byteCount > _bytesUsedThisFrame + SpareBytes) {
         std::vector<decltype(_entries)::iterator> byAge;

@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -125,8 +126,9 @@ private:
     /// cache holds, with the last frame that drew each at rest.
     std::set<Drawn> _madeResting;
     std::map<Drawn, std::uint64_t> _held;
-    /// What the cache was last told of the held pictures on the screen.
-    std::vector<std::pair<std::string, glm::ivec2>> _heldOnScreen;
+    /// What the cache was last told of the held pictures on the screen; nothing before the first frame, which
+    /// tells it in any case, since a drawer before this one may have told it of others.
+    std::optional<std::vector<std::pair<std::string, glm::ivec2>>> _heldOnScreen;
     bool _isGathering = false;
     bool _drawsStandIns = false;
     bool _drewStandIns = false;
