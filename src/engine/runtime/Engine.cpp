@@ -203,7 +203,7 @@ void Engine::Close() {
     Wait::TestConditions();
     MainThread::RunPostedWork();
     Preferences::Flush();
-    PictureCache::DropUnused();
+    PictureCache::Close();
 }
 
 void Engine::AddSettleHook(Action waitUntilIdle) {

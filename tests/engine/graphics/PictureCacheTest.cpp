@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -127,20 +128,67 @@ TEST_F(PictureCacheTest, ADamagedFileIsNeverShownAndIsReplaced) {
     }
 }
 
-TEST_F(PictureCacheTest, WhatALaunchDidNotDrawIsDroppedWhenItCloses) {
+TEST_F(PictureCacheTest, WhatALaunchDoesNotDrawStaysAndWhatNoLaunchWouldReadGoesAtAClose) {
     Draw();
     Draw(Size + 1);
-    // A file named as the cache named them when it kept one size of each drawing, and a write that stopped.
+    // A launch that draws nothing, such as one that closes before its first picture, on a folder with a file
+    // named as the cache named them when it kept one size of each drawing, and a write that was killed.
+    Relaunch();
     Files::WriteDurably(Pictures() / "backdrop.pixels",
                         Files::Read(CacheFile(Size + 1), LargestTestFileBytes).value());
     Files::WriteDurably(Pictures() / "backdrop.120x400.pixels.tmp", "");
-    Draw(Size + 1);
-    EXPECT_EQ(CacheFiles(), std::set<std::string>{"backdrop.121x401.pixels"});
+    Relaunch();
+    EXPECT_EQ(CacheFiles(), (std::set<std::string>{"backdrop.120x400.pixels", "backdrop.121x401.pixels"}));
+}
 
-    // Such as a launch that closes before its first picture.
-    Relaunch();
-    Relaunch();
-    EXPECT_EQ(CacheFiles(), std::set<std::string>{"backdrop.121x401.pixels"});
+TEST_F(PictureCacheTest, APictureThatWouldPassABoundTakesThePlaceOfThoseUnusedTheLongest) {
+    const int wide = 1 << 12;
+    const int third = int(PictureCache::MostBytes / sizeof(Texel) / wide / 3);
+    std::vector<glm::ivec2> many;
+    for (int width = 1; width <= int(PictureCache::MostPictures); ++width) {
+        many.push_back({width, 1});
+    }
+    // A launch keeps them all, the next uses one, and the one after needs room for one more.
+    const struct {
+        std::vector<glm::ivec2> Kept;
+        glm::ivec2 Used;
+        glm::ivec2 Added;
+        glm::ivec2 Removed;
+    } cases[] = {
+        {many, many[0], {99, 1}, many[1]},
+        {{{wide, third}, {wide, third - 1}, {wide, third - 2}},
+         {wide, third},
+         {wide, third - 3},
+         {wide, third - 1}},
+    };
+    for (const auto& [kept, used, added, removed] : cases) {
+        SCOPED_TRACE(fmt::format("{} kept", kept.size()));
+        std::filesystem::remove_all(Pictures());
+        Relaunch();
+        for (const glm::ivec2 size : kept) {
+            PictureCache::Keep("backdrop", Fingerprint(), Bitmap::Blank(size.x, size.y));
+        }
+        ThreadPool::WaitUntilIdle();
+        // Each a day older than the one after, as if they had been kept over as many days.
+        const auto now = std::filesystem::file_time_type::clock::now();
+        for (std::size_t at = 0; at < kept.size(); ++at) {
+            std::filesystem::last_write_time(CacheFile(kept[at]),
+                                             now - std::chrono::hours(24 * (kept.size() - at)));
+        }
+        Relaunch();
+        ASSERT_TRUE(PictureCache::Find("backdrop", Fingerprint(), used));
+        Relaunch();
+        PictureCache::Keep("backdrop", Fingerprint(), Bitmap::Blank(added.x, added.y));
+        ThreadPool::WaitUntilIdle();
+        Relaunch();
+        std::set<std::string> expected;
+        for (const glm::ivec2 size : kept) {
+            expected.insert(CacheFile(size).filename().string());
+        }
+        expected.erase(CacheFile(removed).filename().string());
+        expected.insert(CacheFile(added).filename().string());
+        EXPECT_EQ(CacheFiles(), expected);
+    }
 }
 
 TEST_F(PictureCacheTest, OneLaunchKeepsNoMoreThanTheBoundsAllow) {
@@ -155,6 +203,7 @@ TEST_F(PictureCacheTest, OneLaunchKeepsNoMoreThanTheBoundsAllow) {
         {{{wide, tall}, {wide, 2}, {1, 1}}, 2},
     };
     for (const auto& [sizes, kept] : cases) {
+        std::filesystem::remove_all(Pictures());
         Relaunch();
         for (const glm::ivec2 size : sizes) {
             PictureCache::Keep("backdrop", Fingerprint(), Bitmap::Blank(size.x, size.y));

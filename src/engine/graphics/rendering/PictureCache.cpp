@@ -1,5 +1,6 @@
 #include "engine/graphics/rendering/PictureCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -10,14 +11,14 @@
 #include <set>
 #include <span>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/async/ThreadPool.h"
 #include "engine/base/PerLaunch.h"
 #include "engine/graphics/rendering/ChangeGrid.h"
+#include "engine/graphics/rendering/PictureFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/Application.h"
 
@@ -41,19 +42,9 @@ struct Header {
     bool operator==(const Header&) const = default;
 };
 
-/// Of the names in the folder that one close looks at: a folder filled by another program is cleared over
-/// several launches rather than holding up one.
-constexpr std::size_t MostNamesLookedAt = 512;
-constexpr std::string_view TemporaryEnding = ".tmp";
-
 std::filesystem::path FolderOfPictures() {
     const std::filesystem::path& folder = Application::Info().CacheFolder;
     return folder.empty() ? folder : folder / "pictures";
-}
-
-/// Each size of a drawing has a file of its own, so that all those a launch draws are found by the next.
-std::filesystem::path NameOf(const std::string& path, glm::ivec2 size) {
-    return fmt::format("{}.{}x{}.pixels", path, size.x, size.y);
 }
 
 /// The files that this launch has found or kept, by their names in the folder.
@@ -68,6 +59,8 @@ struct Launch {
     /// Of those held, the ones that the last frame drew at rest.
     std::set<std::filesystem::path> HeldOnScreen;
     std::function<void(const std::filesystem::path&)> BeforeReading;
+    /// Taken before `Mutex`, for as long as the folder is read and files are removed to make room.
+    std::mutex Room;
 
     /// False for a name this launch has used already, or one that the bounds leave no room for.
     bool Use(const std::filesystem::path& name, std::size_t bytes) {
@@ -98,20 +91,54 @@ struct Launch {
         return onScreen;
     }
 
-    bool HasUsedNone() {
-        const std::scoped_lock lock(Mutex);
-        return Used.empty();
-    }
-
-    bool IsWanted(const std::filesystem::path& name) {
+    /// Whether the file is a temporary that no write of this launch will rename, such as one that a killed
+    /// write left.
+    bool IsLeftOver(const std::filesystem::path& name) {
         const std::string text = name.string();
         const std::scoped_lock lock(Mutex);
-        if (text.ends_with(TemporaryEnding)) {
-            return Writing.contains(text.substr(0, text.size() - TemporaryEnding.size()));
-        }
-        return Used.contains(name);
+        return !text.ends_with(PictureFolder::TemporaryEnding) ||
+               !Writing.contains(text.substr(0, text.size() - PictureFolder::TemporaryEnding.size()));
     }
 };
+
+/// Before a file of that many bytes is written under that name, removes the pictures that went longest unused
+/// until the folder is within the bounds with it. What this launch uses stays: its own bounds keep it within.
+void MakeRoom(Launch& launch, const std::filesystem::path& folder, const std::filesystem::path& name,
+              std::size_t bytes) {
+    const std::scoped_lock room(launch.Room);
+    std::vector<PictureFolder::Picture> pictures = PictureFolder::Read(folder).Pictures;
+    std::map<std::filesystem::path, std::size_t> stored;
+    for (const PictureFolder::Picture& picture : pictures) {
+        stored.emplace(picture.Name, picture.Bytes);
+    }
+    {
+        const std::scoped_lock lock(launch.Mutex);
+        for (const std::filesystem::path& writing : launch.Writing) {
+            stored[writing] = launch.Used.contains(writing) ? launch.Used.at(writing) : 0;
+        }
+        std::erase_if(pictures, [&launch](const PictureFolder::Picture& picture) {
+            return launch.Used.contains(picture.Name) || launch.Writing.contains(picture.Name);
+        });
+    }
+    stored[name] = bytes;
+    std::size_t storedBytes = 0;
+    for (const auto& [storedName, fileBytes] : stored) {
+        storedBytes += fileBytes;
+    }
+    // A tie, as between files written within one tick of the file system's clock, is broken by name, so that
+    // the same folder always loses the same files.
+    std::ranges::sort(pictures, [](const PictureFolder::Picture& a, const PictureFolder::Picture& b) {
+        return std::tie(a.LastUse, a.Name) < std::tie(b.LastUse, b.Name);
+    });
+    for (auto oldest = pictures.begin();
+         oldest != pictures.end() && (stored.size() > MostPictures || storedBytes > MostBytes); ++oldest) {
+        std::error_code ignored;
+        if (std::filesystem::remove(folder / oldest->Name, ignored)) {
+            storedBytes -= stored.at(oldest->Name);
+            stored.erase(oldest->Name);
+        }
+    }
+}
 
 /// Four sums side by side, which the processor works out at once: a check of every pixel costs less than
 /// reading them.
@@ -135,7 +162,8 @@ std::uint64_t ChecksumOf(const Bitmap& bitmap) {
     return sum;
 }
 
-void WriteFile(const std::filesystem::path& file, std::uint64_t drawing, const Bitmap& bitmap) {
+void WriteFile(Launch& launch, const std::filesystem::path& folder, const std::filesystem::path& name,
+               std::uint64_t drawing, const Bitmap& bitmap) {
     const Header header{.Width = static_cast<std::uint32_t>(bitmap.Width),
                         .Height = static_cast<std::uint32_t>(bitmap.Height),
                         .Drawing = drawing,
@@ -143,12 +171,16 @@ void WriteFile(const std::filesystem::path& file, std::uint64_t drawing, const B
     std::string bytes(sizeof header + bitmap.ByteCount(), '\0');
     std::memcpy(bytes.data(), &header, sizeof header);
     std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
+    MakeRoom(launch, folder, name, bytes.size());
+    const std::filesystem::path file = folder / name;
     // Like a damaged file, a folder in its place is the cache's own to replace.
     if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
         remove_all(file, ignored);
     }
     try {
         Files::WriteDurably(file, bytes);
+        // Set exactly, since the file system's own clock may lag behind a use noted a moment before.
+        PictureFolder::NoteUse(file);
     } catch (const std::system_error&) {
         // Without the file the next launch only rasterises the picture again.
     }
@@ -161,8 +193,8 @@ void Write(Launch& launch, const std::filesystem::path& folder, const std::files
         const std::scoped_lock lock(launch.Mutex);
         launch.Writing.insert(name);
     }
-    ThreadPool::Post([&launch, file = folder / name, name, drawing, bitmap = std::move(bitmap)] {
-        WriteFile(file, drawing, bitmap);
+    ThreadPool::Post([&launch, folder, name, drawing, bitmap = std::move(bitmap)] {
+        WriteFile(launch, folder, name, drawing, bitmap);
         const std::scoped_lock lock(launch.Mutex);
         launch.Writing.erase(name);
     });
@@ -170,7 +202,7 @@ void Write(Launch& launch, const std::filesystem::path& folder, const std::files
 
 /// The name of the picture's file, if there is a cache and this launch may still keep the picture in it.
 std::optional<std::filesystem::path> Claimed(const std::string& path, const Bitmap& bitmap) {
-    const std::filesystem::path name = NameOf(path, {bitmap.Width, bitmap.Height});
+    const std::filesystem::path name = PictureFolder::NameOf(path, {bitmap.Width, bitmap.Height});
     if (FolderOfPictures().empty() || bitmap.IsEmpty() ||
         !PerLaunch<Launch>().Use(name, sizeof(Header) + bitmap.ByteCount())) {
         return std::nullopt;
@@ -195,7 +227,7 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
     if (folder.empty() || size.x <= 0 || size.y <= 0) {
         return std::nullopt;
     }
-    const std::filesystem::path name = NameOf(path, size);
+    const std::filesystem::path name = PictureFolder::NameOf(path, size);
     const std::filesystem::path file = folder / name;
     // The size is checked before anything is read, so no file makes the read larger than the picture.
     const Files::ReadableFile in = Files::OpenToRead(file);
@@ -225,6 +257,7 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
         return std::nullopt;
     }
     launch.Use(name, bytes);
+    PictureFolder::NoteUse(file);
     return bitmap;
 }
 
@@ -245,13 +278,13 @@ void Hold(const std::string& path, std::uint64_t drawing, const Bitmap& bitmap) 
 bool IsHeld(const std::string& path, glm::ivec2 size) {
     Launch& launch = PerLaunch<Launch>();
     const std::scoped_lock lock(launch.Mutex);
-    return launch.Held.contains(NameOf(path, size));
+    return launch.Held.contains(PictureFolder::NameOf(path, size));
 }
 
 void KeepHeld(const std::string& path, glm::ivec2 size) {
     const std::filesystem::path folder = FolderOfPictures();
     Launch& launch = PerLaunch<Launch>();
-    const std::filesystem::path name = NameOf(path, size);
+    const std::filesystem::path name = PictureFolder::NameOf(path, size);
     std::optional<std::pair<std::uint64_t, Bitmap>> held;
     {
         const std::scoped_lock lock(launch.Mutex);
@@ -269,41 +302,25 @@ void HeldOnScreen(const std::vector<std::pair<std::string, glm::ivec2>>& picture
     const std::scoped_lock lock(launch.Mutex);
     launch.HeldOnScreen.clear();
     for (const auto& [path, size] : pictures) {
-        launch.HeldOnScreen.insert(NameOf(path, size));
+        launch.HeldOnScreen.insert(PictureFolder::NameOf(path, size));
     }
 }
 
-void DropUnused() {
+void Close() {
     const std::filesystem::path folder = FolderOfPictures();
+    if (folder.empty()) {
+        return;
+    }
     Launch& launch = PerLaunch<Launch>();
     // Here, and not from the pool, whose work still queued at the close is let go.
     for (const auto& [name, held] : launch.TakeHeldOnScreen()) {
-        if (!folder.empty()) {
-            WriteFile(folder / name, held.first, held.second);
-        }
+        WriteFile(launch, folder, name, held.first, held.second);
     }
-    if (folder.empty() || launch.HasUsedNone()) {
-        return;
-    }
-    // Removing names while the folder is walked could hide others from the walk.
-    std::vector<std::filesystem::path> unused;
-    std::error_code error;
-    std::size_t looked = 0;
-    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && entry != std::filesystem::recursive_directory_iterator() && looked < MostNamesLookedAt;
-         entry.increment(error), ++looked) {
-        std::error_code ignored;
-        if (entry->symlink_status(ignored).type() == std::filesystem::file_type::directory) {
-            continue;
+    for (const std::filesystem::path& name : PictureFolder::Read(folder).Others) {
+        if (launch.IsLeftOver(name)) {
+            std::error_code ignored;
+            std::filesystem::remove(folder / name, ignored);
         }
-        if (const std::filesystem::path name = entry->path().lexically_relative(folder);
-            !launch.IsWanted(name)) {
-            unused.push_back(entry->path());
-        }
-    }
-    for (const std::filesystem::path& file : unused) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
     }
 }
 
