@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/stat.h>
@@ -33,7 +34,6 @@ constexpr glm::ivec2 Size{120, 400};
 constexpr int PatienceMilliseconds = 20'000;
 constexpr std::size_t LongestReportBytes = 1 << 16;
 constexpr std::uintmax_t HugeBytes = std::uintmax_t(1) << 40;
-constexpr uid_t Nobody = 65534;
 
 constexpr std::string_view Drawing =
     R"(<svg viewBox="0 0 30 100"><rect width="30" height="100" fill="#136B50"/>
@@ -124,22 +124,46 @@ private:
     Descriptor _process;
 };
 
-/// Gives the folders to nobody, and becomes nobody, for whom a file that nobody may read is unreadable
-/// indeed. Empty if that worked.
-std::string BecomeNobody(const std::vector<fs::path>& folders, const fs::path& unreadable) {
-    if (geteuid() == 0) {
+/// Without the capabilities that read and search whatever the permissions say, for which a file that nobody
+/// may read would be readable all the same. False if they are still there.
+bool DropTheRightToReadAnything() {
+    constexpr std::uint32_t Dropped = 1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH;
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+    if (syscall(SYS_capget, &header, sets.data()) != 0) {
+        return false;
+    }
+    sets[0].effective &= ~Dropped;
+    sets[0].permitted &= ~Dropped;
+    sets[0].inheritable &= ~Dropped;
+    return syscall(SYS_capset, &header, sets.data()) == 0;
+}
+
+/// Becomes the owner of the shipped assets, who can reach them wherever the checkout is, and gives that owner
+/// the folders, but for the file that is to be unreadable: nobody may read it, and without the capabilities
+/// above not even its owner can. Empty if that worked.
+std::string GiveUpReading(const std::vector<fs::path>& folders, const fs::path& unreadable,
+                          const fs::path& shipped) {
+    struct stat owner {};
+    if (stat(shipped.c_str(), &owner) != 0) {
+        return "cannot find who owns the assets";
+    }
+    if (geteuid() == 0 && owner.st_uid != 0) {
         for (const fs::path& folder : folders) {
-            lchown(folder.c_str(), Nobody, Nobody);
+            lchown(folder.c_str(), owner.st_uid, owner.st_gid);
             for (const auto& entry : fs::recursive_directory_iterator(folder)) {
                 if (entry.path() != unreadable) {
-                    lchown(entry.path().c_str(), Nobody, Nobody);
+                    lchown(entry.path().c_str(), owner.st_uid, owner.st_gid);
                 }
             }
         }
-        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0 ||
-            setresuid(Nobody, Nobody, Nobody) != 0) {
-            return "cannot give up root";
+        if (setgroups(0, nullptr) != 0 || setresgid(owner.st_gid, owner.st_gid, owner.st_gid) != 0 ||
+            setresuid(owner.st_uid, owner.st_uid, owner.st_uid) != 0) {
+            return "cannot become the owner of the assets";
         }
+    }
+    if (!DropTheRightToReadAnything()) {
+        return "cannot give up the right to read anything";
     }
     return Descriptor(open(unreadable.c_str(), O_RDONLY | O_NONBLOCK)).IsOpen() ? "the file is readable" : "";
 }
@@ -334,7 +358,8 @@ protected:
                 PictureCache::BeforeReading(cut);
             }
             if (test.What->IsUnreadable) {
-                if (std::string refused = BecomeNobody({place, Settings.AssetFolders.front()}, path);
+                if (std::string refused = GiveUpReading({place, Settings.AssetFolders.front()}, path,
+                                                        Settings.AssetFolders.back());
                     !refused.empty()) {
                     return refused;
                 }
