@@ -58,6 +58,7 @@ Phone& Phone::Start(PhoneSettings settings) {
 
     // Only now is the whole profile known to be sound, and so only now is anything written.
     MakeFolders({Application::Info().DataFolder, Application::Info().CacheFolder, phone->Folder()});
+    Files::ClearInterruptedWrites(phone->Folder());
     KeepDeviceId(phone->Folder(), Application::Info().DeviceId);
     return *phone;
 }

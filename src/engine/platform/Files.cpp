@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <shared_mutex>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace {
 
 constexpr std::size_t ChunkBytes = 65536;
 constexpr mode_t OwnerOnly = 0600;
+constexpr std::string_view TemporaryEnding = ".tmp";
+/// The folders that are cleared hold some dozens of files.
+constexpr std::size_t MostNamesLookedAt = 4096;
 
 struct Seals {
     /// Every write shares it.
@@ -84,6 +88,10 @@ void WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
         bytes.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
     }
     Check(fsync(out.Number()) == 0, file);
+}
+
+std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
+    return file.string().append(TemporaryEnding);
 }
 
 // A rename is only on the disk once its folder is.
@@ -159,7 +167,7 @@ void WriteDurably(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(folder);
     const Writing writing(seals, whole);
 
-    const std::filesystem::path temporary = file.string() + ".tmp";
+    const std::filesystem::path temporary = TemporaryOf(file);
     try {
         WriteAndSync(temporary, bytes);
         std::filesystem::rename(temporary, file);
@@ -168,6 +176,33 @@ void WriteDurably(const std::filesystem::path& file, std::string_view bytes) {
         throw;
     }
     SyncFolder(folder);
+}
+
+void ClearInterruptedWrite(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const Writing writing(PerLaunch<Seals>(), std::filesystem::absolute(file, ignored).lexically_normal());
+    const std::filesystem::path temporary = TemporaryOf(file);
+    if (is_regular_file(symlink_status(temporary, ignored))) {
+        std::filesystem::remove(temporary, ignored);
+    }
+}
+
+void ClearInterruptedWrites(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> written;
+    std::error_code error;
+    std::size_t looked = 0;
+    // Links to folders are not followed, so nothing outside the folder is looked at.
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
+         !error && entry != end && looked < MostNamesLookedAt; entry.increment(error), ++looked) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() > TemporaryEnding.size() && name.ends_with(TemporaryEnding)) {
+            written.push_back(entry->path().parent_path() /
+                              name.substr(0, name.size() - TemporaryEnding.size()));
+        }
+    }
+    for (const std::filesystem::path& file : written) {
+        ClearInterruptedWrite(file);
+    }
 }
 
 void Seal(const std::filesystem::path& folder) {

@@ -38,6 +38,13 @@ bool ReadFully(const Descriptor& in, std::span<std::byte> bytes);
 /// Makes missing folders. Throws `std::system_error`, and then leaves the old file as it was.
 void WriteDurably(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes what a write of the file that was killed left at its temporary name, if that is a regular file: a
+/// program of ours makes nothing else there. Waits for a write of the file that is under way.
+void ClearInterruptedWrite(const std::filesystem::path& file);
+/// The same for every file below a folder that only `WriteDurably` writes to. Looks at a bounded number of
+/// names, which is more than a folder of ours holds.
+void ClearInterruptedWrites(const std::filesystem::path& folder);
+
 /// For the rest of the launch every write below this folder is dropped, so that nothing that has been wiped
 /// from it can come back. Waits for the writes that are under way.
 void Seal(const std::filesystem::path& folder);

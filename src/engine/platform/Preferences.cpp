@@ -238,6 +238,9 @@ void Open(const std::filesystem::path& file) {
     if (file.empty()) {
         return;
     }
+    // Else what a killed write left would stay until the next write, which a launch that changes nothing
+    // never makes.
+    Files::ClearInterruptedWrite(file);
     std::error_code ignored;
     const std::optional<Values> values = exists(symlink_status(file, ignored)) ? ReadValues(file) : Values();
     if (!values && !SetAside(file)) {

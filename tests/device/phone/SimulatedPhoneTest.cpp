@@ -65,6 +65,21 @@ TEST_F(SimulatedPhone, ItsIdAndItsMemoryOutlastALaunch) {
     EXPECT_THAT(ThePhone().Recall("damaged").Keys(), testing::IsEmpty());
 }
 
+TEST_F(SimulatedPhone, ALaunchRemovesWhatKilledWritesOfItsMemoryLeft) {
+    const std::filesystem::path folder = ThePhone().Folder();
+    const std::filesystem::path left[] = {folder / "notes.json.tmp", folder / "tickets/1.json.tmp"};
+    for (const std::filesystem::path& file : left) {
+        Files::WriteDurably(file, R"({"count": 2, "cut off in the mid)");
+    }
+    Files::WriteDurably(folder / "notes.txt", "another's");
+    KillAndRelaunch();
+
+    for (const std::filesystem::path& file : left) {
+        EXPECT_FALSE(exists(file)) << file;
+    }
+    EXPECT_EQ(Files::Read(folder / "notes.txt", 100), "another's");
+}
+
 TEST_F(SimulatedPhone, TheJournalKeepsItsNewestLinesWhole) {
     const std::string filler(50'000, 'x');
     for (int count = 0; count < 50; ++count) {

@@ -42,5 +42,36 @@ TEST_F(FilesTest, AReadStopsAtTheMostThatTheFileMayHoldWhateverSizeItTells) {
     EXPECT_THAT(Files::Read("/proc/self/status", 1 << 16).value_or(""), testing::StartsWith("Name:"));
 }
 
+TEST_F(FilesTest, ClearingAFolderAfterKilledWritesRemovesOnlyWhatTheyLeft) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Folder.Path() / "kept";
+    const fs::path elsewhere = Folder.Path() / "elsewhere";
+    struct Case {
+        const char* Name;
+        bool Goes;
+    };
+    const Case files[] = {
+        {"notes.json.tmp", true}, {"tickets/1.json.tmp", true},
+        {"notes.json", false},    {"notes.txt", false},
+        {".tmp", false},          {"notes.tmp.old", false},
+        {"folder.tmp/in", false}, {"notes.json.temp", false},
+    };
+    for (const Case& test : files) {
+        Files::WriteDurably(folder / test.Name, test.Name);
+    }
+    Files::WriteDurably(elsewhere / "linked.json.tmp", "elsewhere");
+    fs::create_symlink(elsewhere / "linked.json.tmp", folder / "link.json.tmp");
+    fs::create_directory_symlink(elsewhere, folder / "linked");
+
+    Files::ClearInterruptedWrites(folder);
+
+    for (const Case& test : files) {
+        EXPECT_EQ(Files::Read(folder / test.Name, Most).has_value(), !test.Goes) << test.Name;
+    }
+    // Only a regular file is what a write left, and nothing is looked at through a link.
+    EXPECT_TRUE(fs::is_symlink(folder / "link.json.tmp"));
+    EXPECT_EQ(Files::Read(elsewhere / "linked.json.tmp", Most), "elsewhere");
+}
+
 }  // namespace
 }  // namespace zezavedi::test

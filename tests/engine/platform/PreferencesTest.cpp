@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -103,6 +104,29 @@ TEST_F(PreferencesTest, WhatAStoppedWriteLeftIsNeitherReadNorInTheWay) {
     Preferences::SetInt("score", 2);
     EXPECT_TRUE(Preferences::Flush());
     EXPECT_EQ(Files::Read(File, LargestTestFileBytes), "{\"score\":2}\n");
+}
+
+TEST_F(PreferencesTest, ALaunchRemovesWhatAKilledWriteLeftAndWritesNothingElse) {
+    RelaunchOn(R"({"score":1})");
+    TheEngine.reset();
+    Files::WriteDurably(TemporaryFile, R"({"score":7,"cut off in the mid)");
+    for (const char* other : {"prefs.json.tmp.old", "other.json.tmp", "prefs.tmp"}) {
+        Files::WriteDurably(Folder.Path() / other, "another's");
+    }
+    std::map<std::filesystem::path, std::string> before;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder.Path())) {
+        if (entry.path() != TemporaryFile) {
+            before[entry.path()] = Files::Read(entry.path(), LargestTestFileBytes).value_or("a folder");
+        }
+    }
+    KillAndRelaunch();
+    TheEngine.reset();
+
+    std::map<std::filesystem::path, std::string> after;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder.Path())) {
+        after[entry.path()] = Files::Read(entry.path(), LargestTestFileBytes).value_or("a folder");
+    }
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(PreferencesTest, NothingBringsDataBackAfterAWipe) {
