@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/launch/CommandLine.h"
+#include "engine/backend/Fonts.h"
 
 namespace zezavedi::app {
 namespace {
@@ -22,7 +23,10 @@ void Drive(LaunchOptions options) {
     std::signal(SIGTERM, EndInput);
 
     options.OnVirtualClock = true;
-    Launch launch{LaunchPlan(options)};
+    const LaunchPlan plan(options);
+    // As the window does: without its fonts the game would show no text.
+    Fonts::RequireInstalled();
+    Launch launch(plan);
     Driver driver(launch.Engine());
     for (std::string line; !driver.IsClosed() && std::getline(std::cin, line);) {
         std::cout << driver.Execute(line) << std::endl;

@@ -2,27 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/backend/Sdl.h"
 #include "engine/backend/SdlLibraries.h"
+#include "engine/base/Log.h"
 #include "engine/base/PerLaunch.h"
+#include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
 #include "engine/text/Utf8.h"
 
 namespace zezavedi::Fonts {
 namespace {
-
-constexpr std::array FontFolders{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/noto",
-                                 "/usr/share/fonts/google-noto"};
 
 /// The text font's cuts, by `Typeface::Number`, and then the symbol fonts.
 constexpr std::array FontFiles{"NotoSans-Regular.ttf",         "NotoSans-Bold.ttf",
@@ -30,8 +34,9 @@ constexpr std::array FontFiles{"NotoSans-Regular.ttf",         "NotoSans-Bold.tt
                                "NotoSansSymbols2-Regular.ttf", "NotoSansSymbols-Regular.ttf",
                                "NotoSansMath-Regular.ttf"};
 constexpr std::size_t FirstSymbolFont = 4;
+constexpr std::size_t Mebibyte = 1 << 20;
 /// The largest of them is under 1 MiB; a font of all the scripts is some 20.
-constexpr std::size_t LargestFontBytes = 64 << 20;
+constexpr std::size_t LargestFontBytes = 64 * Mebibyte;
 
 /// The fonts' own grid, so that measures come out exact.
 constexpr float MeasuringPixels = 1000;
@@ -41,17 +46,42 @@ constexpr float PointsPerPixel = 72.0F / DotsPerInch;
 /// Small text is rasterised at twice the width, so that it stays sharp between the pixels of its line.
 constexpr float SmallTextPixels = 64;
 
+/// Where the distributions that package them put them.
+struct FontFolders {
+    std::vector<std::filesystem::path> Paths{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/noto",
+                                             "/usr/share/fonts/google-noto"};
+};
+
 std::optional<std::filesystem::path> Locate(const char* file) {
-    for (const std::filesystem::path folder : FontFolders) {
-        if (std::error_code ignored; std::filesystem::exists(folder / file, ignored)) {
+    for (const std::filesystem::path& folder : PerLaunch<FontFolders>().Paths) {
+        if (std::error_code ignored; exists(std::filesystem::symlink_status(folder / file, ignored))) {
             return folder / file;
         }
     }
     return std::nullopt;
 }
 
-[[noreturn]] void ThrowMissing(const char* file) {
-    throw std::runtime_error(fmt::format("the font {} is missing; install fonts-noto-core", file));
+/// What keeps the font at the path from being read, told for the player who has to mend it.
+std::optional<std::string> ProblemWith(const std::filesystem::path& path) {
+    const Descriptor in(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (!in.IsOpen() || fstat(in.Number(), &status) != 0) {
+        return fmt::format("the font {} cannot be read: {}", path.string(),
+                           std::generic_category().message(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return fmt::format("the font {} is not a file", path.string());
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > LargestFontBytes) {
+        const auto mebibytes = (static_cast<std::uintmax_t>(status.st_size) + Mebibyte - 1) / Mebibyte;
+        return fmt::format("the font {} is {} MiB, more than a font may be ({} MiB)", path.string(),
+                           mebibytes, LargestFontBytes / Mebibyte);
+    }
+    return std::nullopt;
+}
+
+std::string Missing(const char* file) {
+    return fmt::format("the font {} is missing; install fonts-noto-core", file);
 }
 
 class Font {
@@ -62,18 +92,27 @@ class Font {
 public:
     /// Read whole, so that the rasteriser finds each glyph in memory, where it would seek and read the file.
     explicit Font(const char* file) {
-        if (const auto path = Locate(file)) {
-            _bytes = Files::Read(*path, LargestFontBytes).value_or("");
+        const auto path = Locate(file);
+        _problem = path ? ProblemWith(*path) : Missing(file);
+        if (_problem) {
+            return;
         }
-        if (!_bytes.empty()) {
-            _font.reset(Typesetter().OpenFontRw(
-                SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), 1, 1));
+        _bytes = Files::Read(*path, LargestFontBytes).value_or("");
+        if (_bytes.empty()) {
+            _problem = fmt::format("the font {} cannot be read", path->string());
+            return;
         }
-        if (_font) {
-            Typesetter().SetFontHinting(_font.get(), TTF_HINTING_NONE);
+        _font.reset(Typesetter().OpenFontRw(
+            SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), 1, 1));
+        if (!_font) {
+            _problem = fmt::format("the font {} cannot be opened: {}", path->string(), SDL_GetError());
+            return;
         }
+        Typesetter().SetFontHinting(_font.get(), TTF_HINTING_NONE);
     }
 
+    /// Why it is not open.
+    const std::optional<std::string>& Problem() const { return _problem; }
     bool IsOpen() const { return _font != nullptr; }
     bool Has(char32_t code) const { return IsOpen() && Typesetter().GlyphIsProvided(_font.get(), code) != 0; }
 
@@ -101,6 +140,7 @@ private:
         return static_cast<float>(width);
     }
 
+    std::optional<std::string> _problem;
     /// Outlives the font, which reads it.
     std::string _bytes;
     std::unique_ptr<TTF_Font, CloseFont> _font;
@@ -136,9 +176,10 @@ public:
         }
         const Character& left = Find(first, face);
         const Character& right = Find(second, face);
-        return _kerning[key] = left.Source != right.Source ? 0
-                                                           : left.Source->WidthOf({left.Code, right.Code}) -
-                                                                 left.Advance - right.Advance;
+        return _kerning[key] =
+                   !left.Source || left.Source != right.Source
+                       ? 0
+                       : left.Source->WidthOf({left.Code, right.Code}) - left.Advance - right.Advance;
     }
 
 private:
@@ -147,27 +188,35 @@ private:
                static_cast<unsigned>(face.Number());
     }
 
+    /// Each font is read at its first use. One that cannot be used then is named then, and only then: the
+    /// symbol fonts only if they are there, since they are not needed.
     Font& Opened(std::size_t number) {
         if (!_fonts[number]) {
-            _fonts[number].emplace(FontFiles[number]);
-        }
-        if (number < FirstSymbolFont && !_fonts[number]->IsOpen()) {
-            ThrowMissing(FontFiles[number]);
+            const Font& font = _fonts[number].emplace(FontFiles[number]);
+            if (const auto& problem = font.Problem(); problem && number < FirstSymbolFont) {
+                Log::Error(*problem);
+            } else if (problem && Locate(FontFiles[number])) {
+                Log::Warning(*problem);
+            }
         }
         return *_fonts[number];
     }
 
+    /// A cut that cannot be used gives way to the regular one. Without that, there is nothing to show.
     Character Resolve(char32_t code, Typeface face) {
-        Font& textFont = Opened(face.Number());
-        Font* font = &textFont;
+        Font* textFont = &Opened(face.Number());
+        if (!textFont->IsOpen()) {
+            textFont = &Opened(0);
+        }
+        Font* font = textFont;
         for (std::size_t number = FirstSymbolFont; number < FontFiles.size() && !font->Has(code); ++number) {
             font = &Opened(number);
         }
         if (!font->Has(code)) {
-            font = &textFont;
+            font = textFont;
             code = ReplacementCharacter;
         }
-        return {font, code, font->WidthOf({code})};
+        return font->IsOpen() ? Character{font, code, font->WidthOf({code})} : Character{nullptr, code, 0};
     }
 
     std::array<std::optional<Font>, FontFiles.size()> _fonts;
@@ -188,10 +237,16 @@ unsigned AlphaAt(const SDL_Surface& surface, int x, int y) {
 
 void RequireInstalled() {
     for (std::size_t number = 0; number < FirstSymbolFont; ++number) {
-        if (!Locate(FontFiles[number])) {
-            ThrowMissing(FontFiles[number]);
+        const auto path = Locate(FontFiles[number]);
+        if (const auto problem = path ? ProblemWith(*path) : Missing(FontFiles[number])) {
+            throw std::runtime_error(*problem);
         }
     }
+}
+
+void LookFirstIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path>& folders = PerLaunch<FontFolders>().Paths;
+    folders.insert(folders.begin(), folder);
 }
 
 float Advance(char32_t code, Typeface face) {
@@ -204,6 +259,9 @@ float Kerning(char32_t first, char32_t second, Typeface face) {
 
 Glyph Rasterize(char32_t code, Typeface face, float pixelSize) {
     const auto& character = PerLaunch<Library>().Find(code, face);
+    if (!character.Source) {
+        return {};
+    }
     const int widening = pixelSize < SmallTextPixels ? 2 : 1;
     TTF_Font* font = character.Source->At(pixelSize, widening);
     glm::ivec2 low{};
