@@ -59,6 +59,7 @@ struct Launch {
     /// Of those held, the ones that the last frame drew at rest.
     std::set<std::filesystem::path> HeldOnScreen;
     std::function<void(const std::filesystem::path&)> BeforeReading;
+    std::function<void(const std::filesystem::path&)> AfterMissing;
     /// Taken before `Mutex`, for as long as the folder is read and files are removed to make room.
     std::mutex Room;
 
@@ -210,25 +211,10 @@ std::optional<std::filesystem::path> Claimed(const std::string& path, const Bitm
     return name;
 }
 
-}  // namespace
-
-std::uint64_t FingerprintOf(std::string_view drawing) {
-    std::array<std::byte, 4> tail{};
-    const std::size_t whole = drawing.size() / tail.size() * tail.size();
-    std::memcpy(tail.data(), drawing.data() + whole, drawing.size() - whole);
-    const std::uint64_t sum = Fingerprint(std::as_bytes(std::span(drawing.data(), whole)), drawing.size());
-    return Fingerprint(tail, sum);
-}
-
 // Another program may rewrite the file in place while it is read, so it is read rather than mapped: a mapped
 // file that shrinks ends the game, and a file that ends early here is only damaged.
-std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::ivec2 size) {
-    const std::filesystem::path folder = FolderOfPictures();
-    if (folder.empty() || size.x <= 0 || size.y <= 0) {
-        return std::nullopt;
-    }
-    const std::filesystem::path name = PictureFolder::NameOf(path, size);
-    const std::filesystem::path file = folder / name;
+std::optional<Bitmap> ReadPicture(Launch& launch, const std::filesystem::path& file, std::uint64_t drawing,
+                                  glm::ivec2 size) {
     // The size is checked before anything is read, so no file makes the read larger than the picture.
     const Files::ReadableFile in = Files::OpenToRead(file);
     const std::size_t texels = std::size_t(size.x) * std::size_t(size.y);
@@ -236,7 +222,6 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
     if (!in.IsOpen() || in.Size != bytes) {
         return std::nullopt;
     }
-    Launch& launch = PerLaunch<Launch>();
     if (const auto& hook = launch.BeforeReading) {
         hook(file);
     }
@@ -256,8 +241,34 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
         ChecksumOf(bitmap) != header.Pixels) {
         return std::nullopt;
     }
-    launch.Use(name, bytes);
-    PictureFolder::NoteUse(file);
+    return bitmap;
+}
+
+}  // namespace
+
+std::uint64_t FingerprintOf(std::string_view drawing) {
+    std::array<std::byte, 4> tail{};
+    const std::size_t whole = drawing.size() / tail.size() * tail.size();
+    std::memcpy(tail.data(), drawing.data() + whole, drawing.size() - whole);
+    const std::uint64_t sum = Fingerprint(std::as_bytes(std::span(drawing.data(), whole)), drawing.size());
+    return Fingerprint(tail, sum);
+}
+
+std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::ivec2 size) {
+    const std::filesystem::path folder = FolderOfPictures();
+    if (folder.empty() || size.x <= 0 || size.y <= 0) {
+        return std::nullopt;
+    }
+    const std::filesystem::path name = PictureFolder::NameOf(path, size);
+    const std::filesystem::path file = folder / name;
+    Launch& launch = PerLaunch<Launch>();
+    std::optional<Bitmap> bitmap = ReadPicture(launch, file, drawing, size);
+    if (bitmap) {
+        launch.Use(name, sizeof(Header) + bitmap->ByteCount());
+        PictureFolder::NoteUse(file);
+    } else if (const auto& hook = launch.AfterMissing) {
+        hook(file);
+    }
     return bitmap;
 }
 
@@ -326,6 +337,10 @@ void Close() {
 
 void BeforeReading(std::function<void(const std::filesystem::path&)> hook) {
     PerLaunch<Launch>().BeforeReading = std::move(hook);
+}
+
+void AfterMissing(std::function<void(const std::filesystem::path&)> hook) {
+    PerLaunch<Launch>().AfterMissing = std::move(hook);
 }
 
 }  // namespace zezavedi::PictureCache

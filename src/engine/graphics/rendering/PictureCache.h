@@ -53,5 +53,8 @@ void Close();
 /// For tests, until the engine ends: runs on the thread of `Find` once it has measured a file and before it
 /// reads it, which is where another program could cut the file short.
 void BeforeReading(std::function<void(const std::filesystem::path&)> hook);
+/// For tests, until the engine ends: runs on the thread of `Find` whenever it looks in a file and finds
+/// nothing usable there, as when the file is missing or holds another size.
+void AfterMissing(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace zezavedi::PictureCache
