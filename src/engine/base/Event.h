@@ -122,7 +122,12 @@ private:
     /// the list under the lock and calls it after, so a change never waits on the lock for listeners.
     struct Raising {
         explicit Raising(const Event& event) : Of(event._shared.get()), Thread(std::this_thread::get_id()) {
-            const std::scoped_lock lock(Of->Mutex);
+            std::unique_lock lock(Of->Mutex);
+            // A removal that may go has the lock first: raises that other threads begin in a loop would
+            // otherwise take it before the removal, for as long as they go on.
+            if (Of->Going > 0) {
+                Of->HasGone.wait(lock, [this] { return Of->Going == 0; });
+            }
             Entries = event._entries;
             if (Entries) {
                 Number = ++Of->Raises;
@@ -146,7 +151,7 @@ private:
                 Next->Previous = Previous;
             }
             if (Of->Awaitings) {
-                Of->Changed.notify_all();
+                Of->LetGo();
             }
             kept = std::move(Keeps);
         }
@@ -172,11 +177,30 @@ private:
         const Lifeline* Removed = nullptr;
         /// Raises that it no longer waits for, since they wait for it.
         std::vector<std::uint64_t> Excused;
+        /// Set under the lock by the thread that found it need wait no more, so that it goes on without
+        /// having to find that again once it has the lock back.
+        bool MayGo = false;
         Awaiting* Next = nullptr;
     };
 
     /// What the raises and removals of an event share, which may outlive it.
     struct Shared {
+        /// Under the lock: lets go each waiting removal that need wait no more, and holds back the raises
+        /// that begin until it has the lock back.
+        void LetGo() {
+            bool any = false;
+            for (Awaiting* awaiting = Awaitings; awaiting; awaiting = awaiting->Next) {
+                if (!awaiting->MayGo && !MustWait(*awaiting)) {
+                    awaiting->MayGo = true;
+                    ++Going;
+                    any = true;
+                }
+            }
+            if (any) {
+                Changed.notify_all();
+            }
+        }
+
         /// Under the lock: whether the removal must go on waiting. A raise whose thread waits for this
         /// removal's is excused for good, since it cannot end first; the removal that saw it wait came
         /// later, so of two that would wait for each other, one always goes on.
@@ -226,7 +250,7 @@ private:
                 while (awaiting && awaiting->Thread != reached[next]) {
                     awaiting = awaiting->Next;
                 }
-                if (!awaiting) {
+                if (!awaiting || awaiting->MayGo) {
                     continue;
                 }
                 for (const Raising* raising = Raisings; raising; raising = raising->Next) {
@@ -254,11 +278,15 @@ private:
         }
 
         std::mutex Mutex;
-        /// A raise has ended, or another thread has begun to wait in a removal.
+        /// A waiting removal may go.
         std::condition_variable Changed;
+        /// No removal that may go is still to take the lock back.
+        std::condition_variable HasGone;
         Raising* Raisings = nullptr;
         Awaiting* Awaitings = nullptr;
         std::uint64_t Raises = 0;
+        /// Removals that may go and have not yet taken the lock back.
+        std::size_t Going = 0;
     };
 
     List Snapshot() const {
@@ -308,11 +336,15 @@ private:
 
         Awaiting awaiting{.Removed = removed, .Next = shared->Awaitings};
         shared->Awaitings = &awaiting;
-        // A removal that waits for a raise on this thread may now have to wait only for its current call.
-        if (awaiting.Next) {
-            shared->Changed.notify_all();
+        // Of removals that would wait for each other, the last to come sees the cycle, and goes on.
+        if (shared->MustWait(awaiting)) {
+            // One that waits for a raise on this thread may now have to wait only for its current call.
+            shared->LetGo();
+            shared->Changed.wait(lock, [&] { return awaiting.MayGo; });
+            if (--shared->Going == 0) {
+                shared->HasGone.notify_all();
+            }
         }
-        shared->Changed.wait(lock, [&] { return !shared->MustWait(awaiting); });
         Awaiting** link = &shared->Awaitings;
         while (*link != &awaiting) {
             link = &(*link)->Next;

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include "engine/base/Event.h"
@@ -269,6 +270,72 @@ TEST(EventTest, ListenersThatAThreadRemovesAndFreesAreNotCalledByRaisesOnOthers)
         isChanging = false;
         raisers.clear();
         EXPECT_TRUE(event.IsEmpty());
+    });
+}
+
+/// Keeps the calling thread, and those that it starts from then on, to the processor that it is on.
+void KeepToOneProcessor() {
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    CPU_SET(sched_getcpu(), &processors);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(processors), &processors), 0);
+}
+
+// On one processor, which a busy thread shares as other programs would, a removal waits for a raise that is
+// held in a listener while another thread raises in a loop. Once the held raise has ended, the removal goes
+// on before any raise that the loop begins: only the one that it had begun may end meanwhile.
+TEST(EventTest, ARemovalThatNeedWaitNoMoreGoesOnBeforeTheRaisesThatOtherThreadsBegin) {
+    constexpr int Rounds = 40;
+    EndsInTime([] {
+        KeepToOneProcessor();
+        std::atomic<bool> isDone = false;
+        const std::jthread busy([&] {
+            while (!isDone) {
+            }
+        });
+        const int remover = static_cast<int>(gettid());
+        for (int round = 0; round < Rounds; ++round) {
+            Event<bool> event;
+            const Owner holder;
+            const Owner removed;
+            std::atomic<bool> isHeld = false;
+            std::atomic<bool> hasEnded = false;
+            std::atomic<bool> hasReturned = false;
+            std::atomic<int> endedMeanwhile = 0;
+            event.Add(holder, [&](bool holds) {
+                if (!holds) {
+                    return;
+                }
+                event.Remove(holder);
+                isHeld = true;
+                while (!event.IsEmpty() || !IsBlocked(remover)) {
+                    std::this_thread::yield();
+                }
+            });
+            event.Add(removed, [](bool) {});
+
+            std::jthread held([&] {
+                event.Raise(true);
+                hasEnded = true;
+            });
+            std::jthread looping([&] {
+                while (!hasReturned) {
+                    event.Raise(false);
+                    if (hasEnded && !hasReturned) {
+                        ++endedMeanwhile;
+                    }
+                }
+            });
+            while (!isHeld) {
+                std::this_thread::yield();
+            }
+            event.Remove(removed);
+            hasReturned = true;
+            held.join();
+            looping.join();
+            EXPECT_LE(endedMeanwhile, 1) << "round " << round;
+        }
+        isDone = true;
     });
 }
 
