@@ -247,6 +247,9 @@ TEST(EventTest, ListenersThatAThreadRemovesAndFreesAreNotCalledByRaisesOnOthers)
             raisers.emplace_back([&] {
                 while (isChanging) {
                     event.Raise(1);
+                    // On a processor that the threads share, each round waits for the raisers' turn: let it
+                    // come at each raise rather than at the end of a slice of time.
+                    std::this_thread::yield();
                 }
             });
         }
