@@ -212,6 +212,7 @@ TEST(EventTest, AListenerThatEndsTheEventLetsARemovalThatWaitsForItsRaiseReturn)
         Event<>& sameEvent = *event;
         const Owner ender;
         auto removed = std::make_unique<Owner>();
+        const int remover = static_cast<int>(gettid());
         std::latch isCalled(1);
         std::atomic<bool> wasCalledAfterItsRemoval = false;
         event->Add(ender, [&] {
@@ -222,6 +223,10 @@ TEST(EventTest, AListenerThatEndsTheEventLetsARemovalThatWaitsForItsRaiseReturn)
                 std::this_thread::yield();
             }
             event.reset();
+            // Whatever the end of the event told the removal, it is waiting again before the raise ends.
+            while (!IsBlocked(remover)) {
+                std::this_thread::yield();
+            }
         });
         event->Add(*removed, [&] { wasCalledAfterItsRemoval = !removed; });
 
