@@ -7,15 +7,20 @@
 // call, a listener that it removed.
 //
 // A removal never waits for a raise that cannot end before it returns: one on its own thread, or one whose
-// thread is itself waiting, in a removal from this event, for this one. So a listener may remove itself or
-// others, raise again and destroy the event while it is being called, on one thread or on several at once.
-// The price is in that last case: when two threads call a listener and both remove it, the removal that came
-// first waits for the other thread's call to end, and the other returns while the first call is still in its
-// removal. Such a listener must not free, once it has removed itself, what its call on another thread uses.
+// thread waits, in a removal from this event, for a raise on the thread of this one, itself or through
+// others that do. So a listener may remove itself or others, raise again and destroy the event while it is
+// being called, on one thread or on several at once. The price is in that last case. When removals on
+// several threads would wait for each other in a cycle, the last of them to come waits for none of the
+// others, and may return while the listeners that made them are still inside their removals: once it has
+// removed, a listener must not free what a listener on another thread of such a cycle may still be using.
+// A removal that need wait no more goes on before the raises that other threads begin meanwhile.
 //
-// A removal must not wait for something that waits for it by other means. Do not remove, nor destroy
-// anything whose destruction removes, while holding a lock that a listener of the event may take on another
-// thread, nor from a listener that another thread's listener of the same event waits for.
+// A removal must not wait for something that waits for it by means that the event cannot see. Do not
+// remove, nor destroy anything whose destruction removes, while holding a lock that a listener of the event
+// may take on another thread, nor from a listener that another thread's listener of the same event waits
+// for. Nor may a listener of one event remove a listener of another while, on a second thread, a listener
+// of that other removes one of the first: each removal waits for the raise on the other thread, each event
+// sees only its half of the cycle, and both threads wait for ever.
 //
 // An owner that ends without being removed is skipped from then on, but a raise on another thread that
 // is already calling its listener is not waited for: remove first what another thread may raise.
@@ -203,7 +208,7 @@ private:
 
         /// Under the lock: whether the removal must go on waiting. A raise whose thread waits for this
         /// removal's is excused for good, since it cannot end first; the removal that saw it wait came
-        /// later, so of two that would wait for each other, one always goes on.
+        /// later, so of any that would wait for each other in a cycle, the last to come goes on.
         bool MustWait(Awaiting& awaiting) {
             bool must = false;
             for (const Raising* raising = Raisings; raising; raising = raising->Next) {
