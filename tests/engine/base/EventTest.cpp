@@ -243,8 +243,10 @@ TEST(EventTest, AListenerThatEndsTheEventLetsARemovalThatWaitsForItsRaiseReturn)
 // Two threads raise the event while a third adds listeners that use what it frees once it has removed them,
 // and listeners that remove themselves on both of those threads at once.
 TEST(EventTest, ListenersThatAThreadRemovesAndFreesAreNotCalledByRaisesOnOthers) {
-    constexpr int Rounds = 3000;
+    constexpr int Rounds = 10000;
     EndsInTime([] {
+        // Where other programs share the processor, the rounds get turns now and then, and fewer run.
+        constexpr auto Budget = std::chrono::seconds(5);
         Event<int> event;
         std::atomic<bool> isChanging = true;
         std::vector<std::jthread> raisers;
@@ -258,7 +260,8 @@ TEST(EventTest, ListenersThatAThreadRemovesAndFreesAreNotCalledByRaisesOnOthers)
                 }
             });
         }
-        for (int round = 0; round < Rounds; ++round) {
+        const auto end = std::chrono::steady_clock::now() + Budget;
+        for (int round = 0; round < Rounds && std::chrono::steady_clock::now() < end; ++round) {
             const auto user = std::make_unique<Owner>();
             auto used = std::make_unique<std::atomic<int>>(0);
             const auto remover = std::make_unique<Owner>();
