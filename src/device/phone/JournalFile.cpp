@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -17,6 +20,8 @@ namespace {
 
 constexpr mode_t OwnerOnly = 0600;
 constexpr std::size_t ChunkBytes = 4096;
+/// How long a handler waits for a handover on another thread before it takes to the spare all the same.
+constexpr std::chrono::nanoseconds LongestHandlerWait = std::chrono::milliseconds(100);
 
 void Check(bool succeeded, const std::filesystem::path& file) {
     if (!succeeded) {
@@ -62,6 +67,19 @@ std::string NewerHalf(int in, std::size_t size) {
     const std::string bytes = ReadFrom(in, half - 1, size - half + 1);
     const std::size_t cut = bytes.find('\n');
     return cut == std::string::npos ? std::string() : bytes.substr(cut + 1);
+}
+
+/// Async-signal-safe: whether the wait that begins at the first call has lasted `LongestHandlerWait`.
+bool HasPassed(timespec& giveUpAt, bool& hasBegun) {
+    constexpr long NanosecondsPerSecond = 1'000'000'000;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (!std::exchange(hasBegun, true)) {
+        const long end = now.tv_nsec + LongestHandlerWait.count();
+        giveUpAt = {.tv_sec = now.tv_sec + end / NanosecondsPerSecond, .tv_nsec = end % NanosecondsPerSecond};
+        return false;
+    }
+    return now.tv_sec > giveUpAt.tv_sec || (now.tv_sec == giveUpAt.tv_sec && now.tv_nsec >= giveUpAt.tv_nsec);
 }
 
 bool IsSameFile(int one, int other) {
@@ -124,7 +142,9 @@ void JournalFile::MakeRoomForHandlers() {
 }
 
 void JournalFile::AppendFromHandler(std::string_view line) {
-    for (;;) {
+    const pid_t thread = gettid();
+    timespec giveUpAt{};
+    for (bool isWaiting = false;;) {
         if ((_handover.load() & HandingOver) == 0) {
             // Counted before the second look, so that a handover either sees this write or is seen by it.
             ++_writers;
@@ -140,6 +160,12 @@ void JournalFile::AppendFromHandler(std::string_view line) {
                 return;
             }
             --_writers;
+        }
+        // A handover on another thread lasts a rename, and is waited out, however slow a busy processor makes
+        // it; the spare is for a handler that interrupts the handover's own thread, which cannot wait for it.
+        if (_handingOverOn.load() != thread && !HasPassed(giveUpAt, isWaiting)) {
+            sched_yield();
+            continue;
         }
         if (AppendToSpare(line)) {
             return;
@@ -181,7 +207,8 @@ void JournalFile::Unreserve(std::size_t bytes) {
 }
 
 // Handlers go on writing to the file that is replaced while the new one is written and synced, and what they
-// wrote is carried over. Only for the moment of the rename do they write to the spare, which follows it.
+// wrote is carried over. For the moment of the rename, handlers on other threads wait, and one that
+// interrupts this thread writes to the spare, which follows it.
 void JournalFile::DropOlderHalf() {
     const int out = _out.Number();
     const std::size_t outSize = SizeOf(out);
@@ -214,6 +241,7 @@ void JournalFile::DropOlderHalf() {
         Check(fsync(replacement.Number()) == 0, temporary);
         // What is carried from here on is as recent as any line that has not been synced.
         carryOver();
+        _handingOverOn = gettid();
         _handover = HandingOver;
         isHandingOver = true;
         while (_writers > 0) {
@@ -254,6 +282,7 @@ void JournalFile::EndHandover(int out) {
             break;
         }
     }
+    _handingOverOn = 0;
     _spareFilled = 0;
 }
 

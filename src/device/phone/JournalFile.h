@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "engine/platform/Descriptor.h"
 
 namespace zezavedi::device {
@@ -37,7 +39,7 @@ public:
     std::size_t TakeLostToHandlers() { return _lostToHandlers.exchange(0); }
 
 private:
-    /// What handlers write to while a drop hands the file over, and how much of it they have filled.
+    /// What a handler that interrupts a drop's handover of the file writes to, and how much of it is filled.
     static constexpr std::size_t SpareBytes = 16384;
     static constexpr std::uint64_t HandingOver = std::uint64_t{1} << 63;
 
@@ -62,6 +64,8 @@ private:
     /// The bytes of the spare that handlers have filled.
     std::atomic<std::size_t> _spareFilled = 0;
     std::array<char, SpareBytes> _spare{};
+    /// The thread of the handover under way, if any: a handler that interrupts it cannot wait for it to end.
+    std::atomic<pid_t> _handingOverOn = 0;
     std::atomic<std::size_t> _lostToHandlers = 0;
 };
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <functional>
 #include <regex>
 #include <thread>
@@ -118,8 +119,10 @@ TEST_F(JournalTest, HandlersLinesNearTheBoundAreAllKeptWhileTheirCallsAreAnnounc
     EXPECT_TRUE(AreConsecutiveUpTo(quits, Quits - 1));
 }
 
-// A drop rewrites and syncs the file while handlers go on writing to it.
+// A drop rewrites and syncs the file while handlers go on writing to it, far oftener than quits come, but
+// not so often that they fill the room that a drop leaves while a busy machine holds up its sync.
 TEST_F(JournalTest, HandlersLinesWrittenWhileTheJournalDropsItsOlderHalfAreKeptInTheirOrder) {
+    constexpr auto Between = std::chrono::microseconds(20);
     Journal journal(File, nullptr);
     const auto logQuit = journal.Prepare("Watchdog", "logQuit");
     ASSERT_TRUE(logQuit);
@@ -129,7 +132,10 @@ TEST_F(JournalTest, HandlersLinesWrittenWhileTheJournalDropsItsOlderHalfAreKeptI
         for (int quit = 0; !stopped; ++quit) {
             journal.WriteFromHandler(*logQuit, quit);
             written = quit + 1;
-            std::this_thread::yield();
+            for (const auto next = std::chrono::steady_clock::now() + Between;
+                 std::chrono::steady_clock::now() < next;) {
+                std::this_thread::yield();
+            }
         }
     });
     const std::string filler(10'000, 'x');
