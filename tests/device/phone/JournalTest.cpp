@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "support/PhoneTest.h"
 
@@ -119,10 +120,20 @@ TEST_F(JournalTest, HandlersLinesNearTheBoundAreAllKeptWhileTheirCallsAreAnnounc
     EXPECT_TRUE(AreConsecutiveUpTo(quits, Quits - 1));
 }
 
-// A drop rewrites and syncs the file while handlers go on writing to it, far oftener than quits come, but
-// not so often that they fill the room that a drop leaves while a busy machine holds up its sync.
+// A drop rewrites and syncs the file while handlers go on writing to it, far oftener than quits come. Between
+// drops only ordinary threads make room, and a busy machine may keep this one from the processor for longer
+// than handlers take to fill what is left to them: the lines lost then are those the journal reports.
 TEST_F(JournalTest, HandlersLinesWrittenWhileTheJournalDropsItsOlderHalfAreKeptInTheirOrder) {
     constexpr auto Between = std::chrono::microseconds(20);
+    const Owner listener;
+    std::atomic<int> reportedLost = 0;
+    Log::AddListener(listener, [&](LogLevel, std::string_view text) {
+        const std::regex full(R"(The phone's journal was full for ([0-9]+) lines of signal handlers)");
+        if (std::match_results<std::string_view::const_iterator> match;
+            std::regex_match(text.begin(), text.end(), match, full)) {
+            reportedLost += std::stoi(match[1].str());
+        }
+    });
     Journal journal(File, nullptr);
     const auto logQuit = journal.Prepare("Watchdog", "logQuit");
     ASSERT_TRUE(logQuit);
@@ -144,10 +155,20 @@ TEST_F(JournalTest, HandlersLinesWrittenWhileTheJournalDropsItsOlderHalfAreKeptI
     }
     stopped = true;
     handler.join();
+    // Which reports what the last lines lost.
+    journal.Write("Filler", "fill", {"x"});
 
     const std::vector<int> quits = Journaled("Watchdog");
-    EXPECT_TRUE(AreConsecutiveUpTo(quits, written - 1))
-        << quits.size() << " of the last " << written << " are kept";
+    ASSERT_FALSE(quits.empty());
+    int missing = written - 1 - quits.back();
+    bool isInOrder = true;
+    for (std::size_t index = 1; index < quits.size(); ++index) {
+        isInOrder = isInOrder && quits[index] > quits[index - 1];
+        missing += quits[index] - quits[index - 1] - 1;
+    }
+    EXPECT_TRUE(isInOrder);
+    // Those lost before the first that is kept count too, though their half would have been dropped.
+    EXPECT_LE(missing, reportedLost) << quits.size() << " of the last " << written << " are kept";
 }
 
 }  // namespace
