@@ -244,6 +244,9 @@ void JournalFile::DropOlderHalf() {
         _handingOverOn = gettid();
         _handover = HandingOver;
         isHandingOver = true;
+        if (_whileHandingOver) {
+            _whileHandingOver();
+        }
         while (_writers > 0) {
             sched_yield();
         }

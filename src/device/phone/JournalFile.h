@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include <sys/types.h>
@@ -38,6 +39,10 @@ public:
     /// Handlers' lines lost since the last call.
     std::size_t TakeLostToHandlers() { return _lostToHandlers.exchange(0); }
 
+    /// For tests: runs on the thread of a drop while it hands the file over, where a busy processor may hold
+    /// it up.
+    void WhileHandingOver(std::function<void()> hook) { _whileHandingOver = std::move(hook); }
+
 private:
     /// What a handler that interrupts a drop's handover of the file writes to, and how much of it is filled.
     static constexpr std::size_t SpareBytes = 16384;
@@ -66,6 +71,7 @@ private:
     std::array<char, SpareBytes> _spare{};
     /// The thread of the handover under way, if any: a handler that interrupts it cannot wait for it to end.
     std::atomic<pid_t> _handingOverOn = 0;
+    std::function<void()> _whileHandingOver;
     std::atomic<std::size_t> _lostToHandlers = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "device/phone/JournalFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "support/PhoneTest.h"
@@ -114,6 +115,47 @@ TEST_F(JournalTest, HandlersLinesNearTheBoundAreAllKeptWhileTheirCallsAreAnnounc
         journal.WriteFromHandler(*logQuit, quit);
         journal.Announce("Watchdog", "logQuit", {quit});
     }
+
+    const std::vector<int> quits = Journaled("Watchdog");
+    EXPECT_EQ(quits.size(), Quits);
+    EXPECT_TRUE(AreConsecutiveUpTo(quits, Quits - 1));
+}
+
+// Only a handler that interrupts the drop's own thread has to write to the spare: one on another thread
+// waits out the handover, which a busy processor may hold up for longer than the spare lasts.
+TEST_F(JournalTest, AHandlerOnAnotherThreadWaitsOutAHandoverThatIsHeldUp) {
+    // More than the spare holds, and written in far less than the hold lasts unless they wait.
+    constexpr int Quits = 1000;
+    constexpr auto Hold = std::chrono::milliseconds(20);
+    device::JournalFile file(File);
+    file.Open();
+    std::atomic<int> written = 0;
+    std::jthread handler;
+    file.WhileHandingOver([&] {
+        if (handler.joinable()) {
+            return;
+        }
+        handler = std::jthread([&] {
+            for (int quit = 0; quit < Quits; ++quit) {
+                file.AppendFromHandler(fmt::format(R"({{"to":"Watchdog","call":"logQuit","args":[{}]}})"
+                                                   "\n",
+                                                   quit));
+                written = quit + 1;
+            }
+        });
+        for (const auto giveUp = std::chrono::steady_clock::now() + Hold;
+             written < Quits && std::chrono::steady_clock::now() < giveUp;) {
+            std::this_thread::yield();
+        }
+    });
+    const std::string filler = fmt::format(R"({{"to":"Filler","call":"fill","args":["{}"]}})"
+                                           "\n",
+                                           std::string(10'000, 'x'));
+    // Up to the first drop, which keeps what comes after it.
+    while (!handler.joinable()) {
+        file.Append(filler);
+    }
+    handler.join();
 
     const std::vector<int> quits = Journaled("Watchdog");
     EXPECT_EQ(quits.size(), Quits);
