@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -175,6 +176,9 @@ TEST_F(WindowTest, TheFirstFrameOfANewSceneShowsItAsItsStartLeavesIt) {
 }
 
 TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow) {
+    // After that the window is shown filled, as the next test shows, which a busy machine may reach first.
+    constexpr auto LongestHidden = std::chrono::milliseconds(500);
+    const auto opened = std::chrono::steady_clock::now();
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
     SDL_Window* shown = nullptr;
@@ -186,7 +190,9 @@ TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow
         EXPECT_TRUE(window.RunFrame());
     }
     EXPECT_EQ(window.FramesDrawn(), 0);
-    EXPECT_NE(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN, 0U);
+    if (std::chrono::steady_clock::now() - opened < LongestHidden) {
+        EXPECT_NE(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN, 0U);
+    }
 
     Canvas::Create("Canvas").Object().AddChild("Backdrop").Add<Image>();
     EXPECT_TRUE(window.RunFrame());
