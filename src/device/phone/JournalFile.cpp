@@ -222,7 +222,7 @@ void JournalFile::DropOlderHalf() {
     // The dropped room is the handlers' from now on.
     _bytes = kept.size();
 
-    const std::filesystem::path temporary = _file.string() + ".tmp";
+    const std::filesystem::path temporary = Files::TemporaryOf(_file);
     std::error_code ignored;
     std::filesystem::remove_all(temporary, ignored);
     Descriptor replacement(

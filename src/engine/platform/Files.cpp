@@ -90,10 +90,6 @@ void WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
     Check(fsync(out.Number()) == 0, file);
 }
 
-std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
-    return file.string().append(TemporaryEnding);
-}
-
 // A rename is only on the disk once its folder is.
 void SyncFolder(const std::filesystem::path& folder) {
     const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -154,6 +150,10 @@ bool ReadFully(const Descriptor& in, std::span<std::byte> bytes) {
         }
     }
     return true;
+}
+
+std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
+    return file.string().append(TemporaryEnding);
 }
 
 void WriteDurably(const std::filesystem::path& file, std::string_view bytes) {

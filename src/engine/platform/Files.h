@@ -37,12 +37,15 @@ bool ReadFully(const Descriptor& in, std::span<std::byte> bytes);
 /// Replaces the file so that, whenever the power fails, it holds either all the old or all the new bytes.
 /// Makes missing folders. Throws `std::system_error`, and then leaves the old file as it was.
 void WriteDurably(const std::filesystem::path& file, std::string_view bytes);
+/// Where `WriteDurably` writes the file before it renames it, and where any other writer of ours that
+/// replaces a file whole does, so that a launch can clear what a killed write left.
+std::filesystem::path TemporaryOf(const std::filesystem::path& file);
 
 /// Removes what a write of the file that was killed left at its temporary name, if that is a regular file: a
 /// program of ours makes nothing else there. Waits for a write of the file that is under way.
 void ClearInterruptedWrite(const std::filesystem::path& file);
-/// The same for every file below a folder that only `WriteDurably` writes to. Looks at a bounded number of
-/// names, which is more than a folder of ours holds.
+/// The same for every file below a folder whose files are replaced whole only as `TemporaryOf` says. Looks at
+/// a bounded number of names, which is more than a folder of ours holds.
 void ClearInterruptedWrites(const std::filesystem::path& folder);
 
 /// For the rest of the launch every write below this folder is dropped, so that nothing that has been wiped

@@ -92,13 +92,13 @@ struct Launch {
         return onScreen;
     }
 
-    /// Whether the file is a temporary that no write of this launch will rename, such as one that a killed
-    /// write left.
+    /// Whether the file is anything but the temporary of a write of this launch that is under way, such as
+    /// one that a killed write left.
     bool IsLeftOver(const std::filesystem::path& name) {
-        const std::string text = name.string();
         const std::scoped_lock lock(Mutex);
-        return !text.ends_with(PictureFolder::TemporaryEnding) ||
-               !Writing.contains(text.substr(0, text.size() - PictureFolder::TemporaryEnding.size()));
+        return std::ranges::none_of(Writing, [&name](const std::filesystem::path& written) {
+            return Files::TemporaryOf(written) == name;
+        });
     }
 };
 

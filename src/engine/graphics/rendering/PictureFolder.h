@@ -14,7 +14,6 @@ namespace zezavedi::PictureFolder {
 /// Of the names in the folder that one reading looks at: a folder filled by another program is cleared over
 /// several launches rather than holding up one.
 inline constexpr std::size_t MostNamesLookedAt = 512;
-inline constexpr std::string_view TemporaryEnding = ".tmp";
 
 struct Picture {
     std::filesystem::path Name;
