@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <ctime>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -69,17 +69,14 @@ std::string NewerHalf(int in, std::size_t size) {
     return cut == std::string::npos ? std::string() : bytes.substr(cut + 1);
 }
 
-/// Async-signal-safe: whether the wait that begins at the first call has lasted `LongestHandlerWait`.
-bool HasPassed(timespec& giveUpAt, bool& hasBegun) {
-    constexpr long NanosecondsPerSecond = 1'000'000'000;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    if (!std::exchange(hasBegun, true)) {
-        const long end = now.tv_nsec + LongestHandlerWait.count();
-        giveUpAt = {.tv_sec = now.tv_sec + end / NanosecondsPerSecond, .tv_nsec = end % NanosecondsPerSecond};
-        return false;
+/// Async-signal-safe, since the clock is read with `clock_gettime` alone: whether the wait that began at the
+/// first call has lasted `LongestHandlerWait`.
+bool HasPassed(std::optional<std::chrono::steady_clock::time_point>& giveUpAt) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!giveUpAt) {
+        giveUpAt = now + LongestHandlerWait;
     }
-    return now.tv_sec > giveUpAt.tv_sec || (now.tv_sec == giveUpAt.tv_sec && now.tv_nsec >= giveUpAt.tv_nsec);
+    return now >= *giveUpAt;
 }
 
 bool IsSameFile(int one, int other) {
@@ -143,8 +140,8 @@ void JournalFile::MakeRoomForHandlers() {
 
 void JournalFile::AppendFromHandler(std::string_view line) {
     const pid_t thread = gettid();
-    timespec giveUpAt{};
-    for (bool isWaiting = false;;) {
+    std::optional<std::chrono::steady_clock::time_point> giveUpAt;
+    for (;;) {
         if ((_handover.load() & HandingOver) == 0) {
             // Counted before the second look, so that a handover either sees this write or is seen by it.
             ++_writers;
@@ -163,7 +160,7 @@ void JournalFile::AppendFromHandler(std::string_view line) {
         }
         // A handover on another thread lasts a rename, and is waited out, however slow a busy processor makes
         // it; the spare is for a handler that interrupts the handover's own thread, which cannot wait for it.
-        if (_handingOverOn.load() != thread && !HasPassed(giveUpAt, isWaiting)) {
+        if (_handingOverOn.load() != thread && !HasPassed(giveUpAt)) {
             sched_yield();
             continue;
         }
