@@ -1,5 +1,9 @@
 #include "device/Phone.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "device/phone/Identity.h"
 #include "engine/async/MainThread.h"
 #include "engine/async/ThreadPool.h"
@@ -12,6 +16,12 @@ namespace {
 
 /// What a stand-in remembers: a few settings, or the notifications that are due, in some KiB.
 constexpr std::size_t LargestMemoryBytes = 1 << 20;
+constexpr std::string_view JournalName = "journal.jsonl";
+/// What the phone replaces whole besides its memory, each `NAME.json`: the files of its identity and its
+/// journal, and the folder of tickets, each `NUMBER.json`.
+constexpr std::array<std::string_view, 3> KeptWhole{"id", "virtual-clock", JournalName};
+constexpr std::string_view TicketsFolder = "tickets";
+constexpr std::string_view JsonEnding = ".json";
 
 struct RunningPhone {
     std::unique_ptr<Phone> Instance;
@@ -29,6 +39,21 @@ void MakeFolders(std::initializer_list<std::filesystem::path> folders) {
     for (const std::filesystem::path& folder : folders) {
         create_directories(folder);
     }
+}
+
+bool IsKeptWhole(std::string_view name) {
+    return name.ends_with(JsonEnding) || std::ranges::find(KeptWhole, name) != KeptWhole.end();
+}
+
+bool IsTicket(std::string_view name) {
+    const std::string_view number = name.substr(0, name.size() - std::min(name.size(), JsonEnding.size()));
+    return name.ends_with(JsonEnding) && !number.empty() &&
+           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+void ClearInterruptedWrites(const std::filesystem::path& folder) {
+    Files::ClearInterruptedWrites(folder, {}, IsKeptWhole);
+    Files::ClearInterruptedWrites(folder, TicketsFolder, IsTicket);
 }
 
 }  // namespace
@@ -58,7 +83,7 @@ Phone& Phone::Start(PhoneSettings settings) {
 
     // Only now is the whole profile known to be sound, and so only now is anything written.
     MakeFolders({Application::Info().DataFolder, Application::Info().CacheFolder, phone->Folder()});
-    Files::ClearInterruptedWrites(phone->Folder());
+    ClearInterruptedWrites(phone->Folder());
     KeepDeviceId(phone->Folder(), Application::Info().DeviceId);
     return *phone;
 }
@@ -66,7 +91,7 @@ Phone& Phone::Start(PhoneSettings settings) {
 Phone::Phone(PhoneSettings settings)
     : _settings(std::move(settings)),
       _behaviours(Profile().Child("calls")),
-      _journal(Folder() / "journal.jsonl", _settings.OnCall) {}
+      _journal(Folder() / JournalName, _settings.OnCall) {}
 
 Phone::~Phone() {
     _thread.Stop();

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "engine/base/PerLaunch.h"
+#include "engine/platform/Folders.h"
 
 namespace zezavedi::Files {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 constexpr std::size_t ChunkBytes = 65536;
 constexpr mode_t OwnerOnly = 0600;
 constexpr std::string_view TemporaryEnding = ".tmp";
-/// The folders that are cleared hold some dozens of files.
-constexpr std::size_t MostNamesLookedAt = 4096;
 
 struct Seals {
     /// Every write shares it.
@@ -77,23 +76,38 @@ private:
 
 // Whatever stands at the temporary name is left from a write that stopped, or is not ours: a FIFO there
 // would block the open, and a link would lead the bytes elsewhere. So it goes, and the file is made anew.
-void WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ignored;
-    std::filesystem::remove_all(file, ignored);
-    const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, OwnerOnly));
-    Check(out.IsOpen(), file);
+void WriteAndSync(const Descriptor& folder, const std::string& name, std::string_view bytes,
+                  const std::filesystem::path& shown) {
+    Folders::RemoveAll(folder, name);
+    const Descriptor out(openat(folder.Number(), name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
+                                OwnerOnly));
+    Check(out.IsOpen(), shown);
     while (!bytes.empty()) {
         const ssize_t written = write(out.Number(), bytes.data(), bytes.size());
-        Check(written >= 0 || errno == EINTR, file);
+        Check(written >= 0 || errno == EINTR, shown);
         bytes.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
     }
-    Check(fsync(out.Number()) == 0, file);
+    Check(fsync(out.Number()) == 0, shown);
 }
 
 // A rename is only on the disk once its folder is.
-void SyncFolder(const std::filesystem::path& folder) {
-    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    Check(directory.IsOpen() && fsync(directory.Number()) == 0, folder);
+void WriteInFolder(const Descriptor& folder, const std::filesystem::path& file, std::string_view bytes) {
+    const std::string name = file.filename().string();
+    const std::string temporary = TemporaryOf(name).string();
+    try {
+        WriteAndSync(folder, temporary, bytes, TemporaryOf(file));
+        Check(renameat(folder.Number(), temporary.c_str(), folder.Number(), name.c_str()) == 0, file);
+    } catch (const std::system_error&) {
+        unlinkat(folder.Number(), temporary.c_str(), 0);
+        throw;
+    }
+    Check(fsync(folder.Number()) == 0, file.parent_path());
+}
+
+std::filesystem::path Whole(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::absolute(file, ignored).lexically_normal();
 }
 
 }  // namespace
@@ -156,52 +170,71 @@ std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
     return file.string().append(TemporaryEnding);
 }
 
+std::optional<std::filesystem::path> WrittenThrough(const std::filesystem::path& temporary) {
+    const std::string name = temporary.filename().string();
+    if (name.size() <= TemporaryEnding.size() || !name.ends_with(TemporaryEnding)) {
+        return std::nullopt;
+    }
+    return temporary.parent_path() / name.substr(0, name.size() - TemporaryEnding.size());
+}
+
 void WriteDurably(const std::filesystem::path& file, std::string_view bytes) {
     Seals& seals = PerLaunch<Seals>();
     const std::shared_lock lock(seals.Mutex);
     if (seals.Cover(file)) {
         return;
     }
-    const std::filesystem::path whole = std::filesystem::absolute(file).lexically_normal();
-    const std::filesystem::path folder = whole.parent_path();
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path whole = Whole(file);
+    std::filesystem::create_directories(whole.parent_path());
+    const Descriptor folder(open(whole.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Check(folder.IsOpen(), whole.parent_path());
     const Writing writing(seals, whole);
+    WriteInFolder(folder, file, bytes);
+}
 
-    const std::filesystem::path temporary = TemporaryOf(file);
-    try {
-        WriteAndSync(temporary, bytes);
-        std::filesystem::rename(temporary, file);
-    } catch (const std::system_error&) {
-        unlink(temporary.c_str());
-        throw;
+void WriteDurably(const std::filesystem::path& top, const std::filesystem::path& name,
+                  std::string_view bytes) {
+    Seals& seals = PerLaunch<Seals>();
+    const std::shared_lock lock(seals.Mutex);
+    const std::filesystem::path file = top / name;
+    if (seals.Cover(file)) {
+        return;
     }
-    SyncFolder(folder);
+    const Descriptor folder = Folders::Open(top, name.parent_path(), true);
+    Check(folder.IsOpen(), file.parent_path());
+    const Writing writing(seals, Whole(file));
+    WriteInFolder(folder, file, bytes);
+}
+
+ReadableFile OpenToRead(const Descriptor& folder, const std::string& name) {
+    Descriptor in(
+        openat(folder.Number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (!in.IsOpen() || fstat(in.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return ReadableFile();
+    }
+    return {std::move(in), static_cast<std::size_t>(status.st_size)};
 }
 
 void ClearInterruptedWrite(const std::filesystem::path& file) {
-    std::error_code ignored;
-    const Writing writing(PerLaunch<Seals>(), std::filesystem::absolute(file, ignored).lexically_normal());
-    const std::filesystem::path temporary = TemporaryOf(file);
-    if (is_regular_file(symlink_status(temporary, ignored))) {
-        std::filesystem::remove(temporary, ignored);
-    }
+    const std::filesystem::path whole = Whole(file);
+    const Writing writing(PerLaunch<Seals>(), whole);
+    const Descriptor folder(open(whole.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Folders::RemoveFile(folder, TemporaryOf(whole.filename()).string());
 }
 
-void ClearInterruptedWrites(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> written;
-    std::error_code error;
-    std::size_t looked = 0;
-    // Links to folders are not followed, so nothing outside the folder is looked at.
-    for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
-         !error && entry != end && looked < MostNamesLookedAt; entry.increment(error), ++looked) {
-        const std::string name = entry->path().filename().string();
-        if (name.size() > TemporaryEnding.size() && name.ends_with(TemporaryEnding)) {
-            written.push_back(entry->path().parent_path() /
-                              name.substr(0, name.size() - TemporaryEnding.size()));
-        }
+void ClearInterruptedWrites(const std::filesystem::path& top, const std::filesystem::path& name,
+                            const std::function<bool(std::string_view file)>& isWritten) {
+    const Descriptor folder = Folders::Open(top, name);
+    if (!folder.IsOpen()) {
+        return;
     }
-    for (const std::filesystem::path& file : written) {
-        ClearInterruptedWrite(file);
+    for (const Folders::Entry& entry : Folders::List(folder)) {
+        const std::optional<std::filesystem::path> written = WrittenThrough(entry.Name);
+        if (entry.Type == std::filesystem::file_type::regular && written && isWritten(written->string())) {
+            const Writing writing(PerLaunch<Seals>(), Whole(top / name / *written));
+            Folders::RemoveFile(folder, entry.Name);
+        }
     }
 }
 

@@ -65,19 +65,44 @@ TEST_F(SimulatedPhone, ItsIdAndItsMemoryOutlastALaunch) {
     EXPECT_THAT(ThePhone().Recall("damaged").Keys(), testing::IsEmpty());
 }
 
-TEST_F(SimulatedPhone, ALaunchRemovesWhatKilledWritesOfItsMemoryLeft) {
-    const std::filesystem::path folder = ThePhone().Folder();
-    const std::filesystem::path left[] = {folder / "notes.json.tmp", folder / "tickets/1.json.tmp"};
-    for (const std::filesystem::path& file : left) {
-        Files::WriteDurably(file, R"({"count": 2, "cut off in the mid)");
-    }
-    Files::WriteDurably(folder / "notes.txt", "another's");
-    KillAndRelaunch();
+TEST_F(SimulatedPhone, ALaunchRemovesWhatKilledWritesOfThePhoneLeftAndNothingElse) {
+    namespace fs = std::filesystem;
+    const fs::path folder = ThePhone().Folder();
+    const fs::path elsewhere = Folder.Path() / "elsewhere";
+    const fs::path left[] = {"notes.json.tmp", "journal.jsonl.tmp", "id.tmp", "tickets/1.json.tmp"};
+    const fs::path theirs[] = {"notes.txt", "notes.txt.tmp", "photo.jpg.tmp", "tickets/draft.tmp",
+                               "sub/1.json.tmp"};
+    // The folder itself may be a link to another's, which then serves as the phone's folder; and tickets'
+    // folder, below it, a link to a folder whose files are never the phone's.
+    for (const bool isLinked : {false, true}) {
+        SCOPED_TRACE(isLinked ? "a link to another folder" : "the phone's own folder");
+        const fs::path place = isLinked ? elsewhere / "phone" : folder;
+        if (isLinked) {
+            fs::remove_all(folder);
+            fs::create_directories(place);
+            fs::create_directory_symlink(place, folder);
+        }
+        for (const fs::path& file : left) {
+            Files::WriteDurably(place / file, R"({"count": 2, "cut off in the mid)");
+        }
+        for (const fs::path& file : theirs) {
+            Files::WriteDurably(place / file, "another's");
+        }
+        KillAndRelaunch();
 
-    for (const std::filesystem::path& file : left) {
-        EXPECT_FALSE(exists(file)) << file;
+        for (const fs::path& file : left) {
+            EXPECT_FALSE(exists(place / file)) << file;
+        }
+        for (const fs::path& file : theirs) {
+            EXPECT_EQ(Files::Read(place / file, 100), "another's") << file;
+        }
+        Files::WriteDurably(elsewhere / "tickets/2.json.tmp", "another's");
+        fs::remove_all(place / "tickets");
+        fs::create_directory_symlink(elsewhere / "tickets", place / "tickets");
+        KillAndRelaunch();
+        EXPECT_EQ(Files::Read(elsewhere / "tickets/2.json.tmp", 100), "another's");
+        fs::remove(place / "tickets");
     }
-    EXPECT_EQ(Files::Read(folder / "notes.txt", 100), "another's");
 }
 
 TEST_F(SimulatedPhone, TheJournalKeepsItsNewestLinesWhole) {
