@@ -101,6 +101,7 @@ Engine::Engine(EngineSettings settings) {
     PerLaunch<ApplicationState>().Info = std::move(settings.Application);
     Resources::SetFolders(std::move(settings.AssetFolders));
     Preferences::Open(settings.PreferencesFile);
+    PictureCache::Open();
     FrameLoop::Install(StandardLoop());
 }
 

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -139,6 +140,115 @@ TEST_F(PictureCacheTest, WhatALaunchDoesNotDrawStaysAndWhatNoLaunchWouldReadGoes
     Files::WriteDurably(Pictures() / "backdrop.120x400.pixels.tmp", "");
     Relaunch();
     EXPECT_EQ(CacheFiles(), (std::set<std::string>{"backdrop.120x400.pixels", "backdrop.121x401.pixels"}));
+}
+
+TEST_F(PictureCacheTest, WhatKilledWritesLeftGoesAsTheNextLaunchStartsAndNothingElse) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, bool> files[] = {
+        {"backdrop.120x400.pixels.tmp", true},
+        {"themes/backdrop.90x300.pixels.tmp", true},
+        {"backdrop.pixels.tmp", true},
+        {"notes.tmp", false},
+        {"photo.jpg.tmp", false},
+        {"backdrop.svg.tmp", false},
+        {"themes/notes.txt.tmp", false},
+        {"backdrop.120x400.pixels.old.tmp", false},
+    };
+    for (const auto& [name, isOurs] : files) {
+        Files::WriteDurably(Pictures() / name, "cut short");
+    }
+    // As large as a killed write of a picture may leave, and more.
+    fs::resize_file(Pictures() / files[0].first, std::uintmax_t{1} << 30U);
+    KillAndRelaunch();
+    for (const auto& [name, isOurs] : files) {
+        EXPECT_EQ(fs::exists(Pictures() / name), !isOurs) << name;
+    }
+}
+
+TEST_F(PictureCacheTest, NothingOfAnothersIsTouchedThroughALinkAtOrBelowTheCachesFolder) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = Folder.Path() / "elsewhere";
+    const auto theirs = [&elsewhere] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) {
+            if (entry.is_regular_file()) {
+                const std::string bytes =
+                    Files::Read(entry.path(), LargestTestFileBytes).value_or("unreadable");
+                files[entry.path().lexically_relative(elsewhere).string()] =
+                    bytes.size() < 100 ? bytes
+                                       : fmt::format("{} bytes, fingerprint {}", bytes.size(),
+                                                     PictureCache::FingerprintOf(bytes));
+            }
+        }
+        return files;
+    };
+    std::filesystem::create_directories(Folder.Path() / "pictures/themes");
+    std::ofstream(Folder.Path() / "pictures/themes/backdrop.svg") << Backdrop("#136B50");
+    const struct {
+        const char* What;
+        fs::path Link;
+        const char* Drawing;
+        /// Whether the cache keeps its pictures at the link's far end.
+        bool IsKeptThere;
+    } cases[] = {
+        {"the cache's folder", Pictures(), "backdrop", true},
+        {"a folder of a drawing's path in it", Pictures() / "themes", "themes/backdrop", false},
+        {"a picture's file", CacheFile(), "backdrop", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        fs::remove_all(Pictures());
+        fs::remove_all(elsewhere);
+        Files::WriteDurably(elsewhere / "notes.txt", "notes");
+        Files::WriteDurably(elsewhere / "sub/photo.jpg", "photo");
+        Files::WriteDurably(elsewhere / "backdrop.120x400.pixels", "another's");
+        // Planted while the game runs, which draws the picture then and in the next launch.
+        Relaunch();
+        fs::create_directories(test.Link.parent_path());
+        fs::remove_all(test.Link);
+        fs::create_symlink(test.Link == CacheFile() ? elsewhere / "backdrop.120x400.pixels" : elsewhere,
+                           test.Link);
+        const auto before = theirs();
+        const auto lastChanged = fs::last_write_time(elsewhere / "backdrop.120x400.pixels");
+        for (int launch = 0; launch < 2; ++launch) {
+            PictureFiles::Rasterize(Sprite(test.Drawing), Size);
+            ThreadPool::WaitUntilIdle();
+            Relaunch();
+        }
+
+        auto after = theirs();
+        const std::string kept =
+            fmt::format("{}.{}x{}.pixels", fs::path(test.Drawing).filename().string(), Size.x, Size.y);
+        EXPECT_EQ(after.contains(kept) && after.at(kept) != before.at(kept), test.IsKeptThere);
+        if (test.IsKeptThere) {
+            EXPECT_TRUE(PictureCache::Find(test.Drawing, Fingerprint(), Size));
+            after.at(kept) = before.at(kept);
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(fs::last_write_time(elsewhere / "backdrop.120x400.pixels") == lastChanged,
+                  !test.IsKeptThere);
+    }
+}
+
+TEST_F(PictureCacheTest, ManyFilesOfAnothersNeitherHideThePicturesFromTheBoundsNorGo) {
+    constexpr int Foreign = 2000;
+    std::filesystem::create_directories(Pictures());
+    for (int file = 0; file < Foreign; ++file) {
+        std::ofstream(Pictures() / fmt::format("photo-{}.jpg", file)) << "another's";
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        for (int width = 1; width <= int(PictureCache::MostPictures); ++width) {
+            PictureCache::Keep("backdrop", Fingerprint(), Bitmap::Blank(width + launch * 100, 1));
+        }
+        ThreadPool::WaitUntilIdle();
+    }
+    Relaunch();
+    const std::set<std::string> files = CacheFiles();
+    const auto pictures =
+        std::ranges::count_if(files, [](const std::string& name) { return name.ends_with(".pixels"); });
+    EXPECT_EQ(pictures, PictureCache::MostPictures);
+    EXPECT_EQ(files.size(), Foreign + PictureCache::MostPictures);
 }
 
 TEST_F(PictureCacheTest, APictureThatWouldPassABoundTakesThePlaceOfThoseUnusedTheLongest) {

@@ -20,6 +20,7 @@
 #include "engine/graphics/rendering/ChangeGrid.h"
 #include "engine/graphics/rendering/PictureFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/runtime/Application.h"
 
 namespace zezavedi::PictureCache {
@@ -102,6 +103,10 @@ struct Launch {
     }
 };
 
+bool Remove(const std::filesystem::path& folder, const std::filesystem::path& name) {
+    return Folders::RemoveFile(Folders::Open(folder, name.parent_path()), name.filename().string());
+}
+
 /// Before a file of that many bytes is written under that name, removes the pictures that went longest unused
 /// until the folder is within the bounds with it. What this launch uses stays: its own bounds keep it within.
 void MakeRoom(Launch& launch, const std::filesystem::path& folder, const std::filesystem::path& name,
@@ -133,8 +138,7 @@ void MakeRoom(Launch& launch, const std::filesystem::path& folder, const std::fi
     });
     for (auto oldest = pictures.begin();
          oldest != pictures.end() && (stored.size() > MostPictures || storedBytes > MostBytes); ++oldest) {
-        std::error_code ignored;
-        if (std::filesystem::remove(folder / oldest->Name, ignored)) {
+        if (Remove(folder, oldest->Name)) {
             storedBytes -= stored.at(oldest->Name);
             stored.erase(oldest->Name);
         }
@@ -173,15 +177,14 @@ void WriteFile(Launch& launch, const std::filesystem::path& folder, const std::f
     std::memcpy(bytes.data(), &header, sizeof header);
     std::memcpy(bytes.data() + sizeof header, bitmap.Texels.data(), bitmap.ByteCount());
     MakeRoom(launch, folder, name, bytes.size());
-    const std::filesystem::path file = folder / name;
     // Like a damaged file, a folder in its place is the cache's own to replace.
-    if (std::error_code ignored; is_directory(symlink_status(file, ignored))) {
-        remove_all(file, ignored);
+    if (const Descriptor inside = Folders::Open(folder, name.parent_path());
+        Folders::TypeOf(inside, name.filename().string()) == std::filesystem::file_type::directory) {
+        Folders::RemoveAll(inside, name.filename().string());
     }
     try {
-        Files::WriteDurably(file, bytes);
-        // Set exactly, since the file system's own clock may lag behind a use noted a moment before.
-        PictureFolder::NoteUse(file);
+        Files::WriteDurably(folder, name, bytes);
+        PictureFolder::NoteUse(folder, name);
     } catch (const std::system_error&) {
         // Without the file the next launch only rasterises the picture again.
     }
@@ -213,10 +216,12 @@ std::optional<std::filesystem::path> Claimed(const std::string& path, const Bitm
 
 // Another program may rewrite the file in place while it is read, so it is read rather than mapped: a mapped
 // file that shrinks ends the game, and a file that ends early here is only damaged.
-std::optional<Bitmap> ReadPicture(Launch& launch, const std::filesystem::path& file, std::uint64_t drawing,
-                                  glm::ivec2 size) {
+std::optional<Bitmap> ReadPicture(Launch& launch, const std::filesystem::path& folder,
+                                  const std::filesystem::path& name, std::uint64_t drawing, glm::ivec2 size) {
+    const std::filesystem::path file = folder / name;
     // The size is checked before anything is read, so no file makes the read larger than the picture.
-    const Files::ReadableFile in = Files::OpenToRead(file);
+    const Files::ReadableFile in =
+        Files::OpenToRead(Folders::Open(folder, name.parent_path()), name.filename().string());
     const std::size_t texels = std::size_t(size.x) * std::size_t(size.y);
     const std::size_t bytes = sizeof(Header) + texels * sizeof(Texel);
     if (!in.IsOpen() || in.Size != bytes) {
@@ -244,6 +249,14 @@ std::optional<Bitmap> ReadPicture(Launch& launch, const std::filesystem::path& f
     return bitmap;
 }
 
+void RemoveLeftOvers(Launch& launch, const std::filesystem::path& folder) {
+    for (const std::filesystem::path& name : PictureFolder::Read(folder).Others) {
+        if (launch.IsLeftOver(name)) {
+            Remove(folder, name);
+        }
+    }
+}
+
 }  // namespace
 
 std::uint64_t FingerprintOf(std::string_view drawing) {
@@ -262,10 +275,10 @@ std::optional<Bitmap> Find(const std::string& path, std::uint64_t drawing, glm::
     const std::filesystem::path name = PictureFolder::NameOf(path, size);
     const std::filesystem::path file = folder / name;
     Launch& launch = PerLaunch<Launch>();
-    std::optional<Bitmap> bitmap = ReadPicture(launch, file, drawing, size);
+    std::optional<Bitmap> bitmap = ReadPicture(launch, folder, name, drawing, size);
     if (bitmap) {
         launch.Use(name, sizeof(Header) + bitmap->ByteCount());
-        PictureFolder::NoteUse(file);
+        PictureFolder::NoteUse(folder, name);
     } else if (const auto& hook = launch.AfterMissing) {
         hook(file);
     }
@@ -317,6 +330,12 @@ void HeldOnScreen(const std::vector<std::pair<std::string, glm::ivec2>>& picture
     }
 }
 
+void Open() {
+    if (const std::filesystem::path folder = FolderOfPictures(); !folder.empty()) {
+        RemoveLeftOvers(PerLaunch<Launch>(), folder);
+    }
+}
+
 void Close() {
     const std::filesystem::path folder = FolderOfPictures();
     if (folder.empty()) {
@@ -327,12 +346,7 @@ void Close() {
     for (const auto& [name, held] : launch.TakeHeldOnScreen()) {
         WriteFile(launch, folder, name, held.first, held.second);
     }
-    for (const std::filesystem::path& name : PictureFolder::Read(folder).Others) {
-        if (launch.IsLeftOver(name)) {
-            std::error_code ignored;
-            std::filesystem::remove(folder / name, ignored);
-        }
-    }
+    RemoveLeftOvers(launch, folder);
 }
 
 void BeforeReading(std::function<void(const std::filesystem::path&)> hook) {

@@ -45,6 +45,9 @@ void KeepHeld(const std::string& path, glm::ivec2 size);
 /// the last frame, since the screen rests on them and the next launch is likely to show them first.
 void HeldOnScreen(const std::vector<std::pair<std::string, glm::ivec2>>& pictures);
 
+/// For the engine, when a launch starts: removes what writes of earlier launches that were killed left, which
+/// would stay through any number of killed launches until a close.
+void Open();
 /// For the engine, when a launch closes: writes what the last frame held, lets go of the rest, and removes
 /// what no launch would read, such as the temporaries of writes that were killed and files named as no
 /// version of the cache names them now.

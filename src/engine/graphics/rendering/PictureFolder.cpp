@@ -1,10 +1,19 @@
 #include "engine/graphics/rendering/PictureFolder.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <optional>
 #include <string_view>
-#include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+
+#include "engine/platform/Descriptor.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 
 namespace zezavedi::PictureFolder {
 namespace {
@@ -32,6 +41,46 @@ bool IsPictureName(const std::string& name) {
            IsWholeNumber(size.substr(by + 1));
 }
 
+/// Of a file that an earlier version of the cache kept: the drawing's path and the ending, without a size.
+bool IsOlderPictureName(const std::string& name) {
+    return name.size() > PictureEnding.size() && name.ends_with(PictureEnding) && !IsPictureName(name);
+}
+
+bool IsTemporaryName(const std::string& name) {
+    const std::optional<std::filesystem::path> written = Files::WrittenThrough(name);
+    return written && (IsPictureName(written->string()) || IsOlderPictureName(written->string()));
+}
+
+/// Each drawing's path has folders of its own below the cache's, which hold the files of its sizes.
+void ReadInto(Contents& contents, const Descriptor& folder, const std::filesystem::path& name, int depth) {
+    if (!folder.IsOpen()) {
+        return;
+    }
+    for (const Folders::Entry& entry : Folders::List(folder)) {
+        const std::filesystem::path inside = name / entry.Name;
+        if (entry.Type == std::filesystem::file_type::directory && depth < Folders::MostDepth) {
+            const Descriptor below = Folders::Open(folder, entry.Name);
+            ReadInto(contents, below, inside, depth + 1);
+            continue;
+        }
+        if (entry.Type != std::filesystem::file_type::regular) {
+            continue;
+        }
+        const std::string path = inside.string();
+        if (struct stat status{};
+            IsPictureName(path) &&
+            fstatat(folder.Number(), entry.Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            const auto lastUse = std::chrono::sys_seconds(std::chrono::seconds(status.st_mtim.tv_sec)) +
+                                 std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+            contents.Pictures.push_back({inside, static_cast<std::size_t>(status.st_size),
+                                         std::chrono::file_clock::from_sys(lastUse)});
+        } else if (IsOlderPictureName(path) || IsTemporaryName(path)) {
+            contents.Others.push_back(inside);
+        }
+    }
+}
+
 }  // namespace
 
 std::filesystem::path NameOf(const std::string& path, glm::ivec2 size) {
@@ -40,34 +89,17 @@ std::filesystem::path NameOf(const std::string& path, glm::ivec2 size) {
 
 Contents Read(const std::filesystem::path& folder) {
     Contents contents;
-    std::error_code error;
-    std::size_t looked = 0;
-    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && entry != std::filesystem::recursive_directory_iterator() && looked < MostNamesLookedAt;
-         entry.increment(error), ++looked) {
-        std::error_code ignored;
-        const std::filesystem::file_status status = entry->symlink_status(ignored);
-        if (status.type() == std::filesystem::file_type::directory) {
-            continue;
-        }
-        std::filesystem::path name = entry->path().lexically_relative(folder);
-        std::error_code unmeasured;
-        std::error_code undated;
-        const std::uintmax_t bytes = entry->file_size(unmeasured);
-        const std::filesystem::file_time_type lastUse = entry->last_write_time(undated);
-        if (status.type() == std::filesystem::file_type::regular && IsPictureName(name.string()) &&
-            !unmeasured && !undated) {
-            contents.Pictures.push_back({std::move(name), static_cast<std::size_t>(bytes), lastUse});
-        } else {
-            contents.Others.push_back(std::move(name));
-        }
-    }
+    ReadInto(contents, Folders::Open(folder), {}, 0);
     return contents;
 }
 
-void NoteUse(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+void NoteUse(const std::filesystem::path& folder, const std::filesystem::path& name) {
+    const Descriptor inside = Folders::Open(folder, name.parent_path());
+    // Set exactly, since the file system's own clock may lag behind a use noted a moment before.
+    std::array<timespec, 2> times{timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, timespec{}};
+    if (inside.IsOpen() && clock_gettime(CLOCK_REALTIME, &times[1]) == 0) {
+        utimensat(inside.Number(), name.filename().c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
+    }
 }
 
 }  // namespace zezavedi::PictureFolder
