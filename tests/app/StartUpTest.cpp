@@ -5,6 +5,7 @@
 #include "contracts/remoteconfig/IRemoteConfig.h"
 #include "core/config/ConfigurationClass.h"
 #include "core/startup/HollinInitializer.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "shell/flow/Loader.h"
@@ -99,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SwitchedOffService>& info) {
         return std::string(info.param.Configuration);
     });
+
+TEST_F(StartUpTest, ALaunchRemovesWhatKilledWritesOfTheServicesFilesLeftAndNothingElse) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Application::Info().DataFolder;
+    const std::pair<const char*, bool> files[] = {
+        {"Vantor.data.tmp", true},
+        {"SCP.data.tmp", true},
+        {"cacheoverride.txt.tmp", true},
+        {"inter25.dat.tmp", true},
+        {"nr_638000000000000000.dat.tmp", true},
+        {"notes.txt.tmp", false},
+        {"Vantor.data.old.tmp", false},
+        {"nr_.dat.tmp", false},
+        {"events.et.tmp", false},
+    };
+    for (const auto& [name, isOurs] : files) {
+        Files::WriteDurably(folder / name, "cut short");
+    }
+    // As a queue of events that a write killed with the service on left, which a launch with it off never
+    // writes again.
+    fs::resize_file(folder / files[0].first, std::uintmax_t{1} << 30U);
+    KillAndRelaunch();
+    for (const auto& [name, isOurs] : files) {
+        EXPECT_EQ(fs::exists(folder / name), !isOurs) << name;
+    }
+}
 
 }  // namespace
 }  // namespace zezavedi::test

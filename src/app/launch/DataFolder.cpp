@@ -1,16 +1,44 @@
 #include "app/launch/DataFolder.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include "engine/platform/Files.h"
+#include "engine/runtime/Application.h"
+
 namespace zezavedi::app {
 namespace {
+
+/// The services' files that are replaced whole, each by a write to its temporary first: the publisher's
+/// queue and server contents, the override of the configuration cache, and the paid events' aggregate.
+constexpr std::array<std::string_view, 4> ReplacedWhole{"Vantor.data", "SCP.data", "cacheoverride.txt",
+                                                        "inter25.dat"};
+/// And the watchdog's reports, each named by the moment that it was set up: `nr_TICKS.dat`.
+constexpr std::string_view ReportStart = "nr_";
+constexpr std::string_view ReportEnding = ".dat";
+
+bool IsReport(std::string_view name) {
+    if (!name.starts_with(ReportStart) || !name.ends_with(ReportEnding) ||
+        name.size() <= ReportStart.size() + ReportEnding.size()) {
+        return false;
+    }
+    const std::string_view ticks =
+        name.substr(ReportStart.size(), name.size() - ReportStart.size() - ReportEnding.size());
+    return std::ranges::all_of(ticks, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+bool IsReplacedWhole(std::string_view name) {
+    return std::ranges::find(ReplacedWhole, name) != ReplacedWhole.end() || IsReport(name);
+}
 
 [[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, const std::error_code& cause) {
     throw std::runtime_error(
@@ -28,6 +56,10 @@ std::filesystem::path DefaultDataFolder() {
         return std::filesystem::path(home) / ".local/share/zezavedi";
     }
     throw std::runtime_error("There is no data folder: neither XDG_DATA_HOME nor HOME is set.");
+}
+
+void ClearInterruptedWrites() {
+    Files::ClearInterruptedWrites(Application::Info().DataFolder, {}, IsReplacedWhole);
 }
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {

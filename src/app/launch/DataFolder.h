@@ -10,6 +10,12 @@ namespace zezavedi::app {
 /// $XDG_DATA_HOME/zezavedi, or the same under ~/.local/share.
 std::filesystem::path DefaultDataFolder();
 
+/// Removes what killed writes left at the temporary names of the files that the services replace whole in
+/// the application's data folder, `files/`: each would stay until the next write of the same file, which a
+/// launch with its service off never makes. The preference store, the picture cache and the phone clear
+/// their own.
+void ClearInterruptedWrites();
+
 /// The hold ends with this object or with the process, however that ends.
 class DataFolderLock {
 public:

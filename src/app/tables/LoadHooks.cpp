@@ -1,5 +1,6 @@
 // What runs in each load phase. Hooks of one phase run in the order of this table.
 #include "ads/mediation/MediationInitializer.h"
+#include "app/launch/DataFolder.h"
 #include "app/tables/Tables.h"
 #include "contracts/Services.h"
 #include "core/config/ConfigurationManager.h"
@@ -24,6 +25,8 @@ void AddLoadHooks(Engine& engine) {
     ConfigurationManager::CheckFiles();
     LocalizationSettings::CheckFiles();
 
+    // Before any service is made, since one may write its file at once.
+    engine.AddLoadHook(LoadPhase::SubsystemRegistration, ClearInterruptedWrites);
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterTemplates);
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, RegisterScenes);
     engine.AddLoadHook(LoadPhase::SubsystemRegistration, LocalizationController::Load);
