@@ -126,17 +126,42 @@ private:
 
 /// Without the capabilities that read and search whatever the permissions say, for which a file that nobody
 /// may read would be readable all the same. False if they are still there.
+constexpr std::uint32_t RightsToReadAnything = 1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH;
+
 bool DropTheRightToReadAnything() {
-    constexpr std::uint32_t Dropped = 1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH;
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
     if (syscall(SYS_capget, &header, sets.data()) != 0) {
         return false;
     }
-    sets[0].effective &= ~Dropped;
-    sets[0].permitted &= ~Dropped;
-    sets[0].inheritable &= ~Dropped;
+    sets[0].effective &= ~RightsToReadAnything;
+    sets[0].permitted &= ~RightsToReadAnything;
+    sets[0].inheritable &= ~RightsToReadAnything;
     return syscall(SYS_capset, &header, sets.data()) == 0;
+}
+
+/// What the child still holds of the rights that it gave up, as the kernel tells it: empty if nothing. A
+/// child that kept them would read the unreadable file, and the case would pass without testing anything.
+std::string WhatIsKept(uid_t owner, bool wasRoot) {
+    uid_t real = 0;
+    uid_t effective = 0;
+    uid_t saved = 0;
+    if (getresuid(&real, &effective, &saved) != 0) {
+        return "cannot tell who the child is";
+    }
+    if (wasRoot && owner != 0 && (real != owner || effective != owner || saved != owner)) {
+        return fmt::format("the child is still uid {}, {} and {} where it is to be {}", real, effective,
+                           saved, owner);
+    }
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+    if (syscall(SYS_capget, &header, sets.data()) != 0) {
+        return "cannot tell the child's capabilities";
+    }
+    if (((sets[0].effective | sets[0].permitted | sets[0].inheritable) & RightsToReadAnything) != 0) {
+        return "the child still has the capabilities to read anything";
+    }
+    return "";
 }
 
 /// Becomes the owner of the shipped assets, who can reach them wherever the checkout is, and gives that owner
@@ -148,7 +173,8 @@ std::string GiveUpReading(const std::vector<fs::path>& folders, const fs::path& 
     if (stat(shipped.c_str(), &owner) != 0) {
         return "cannot find who owns the assets";
     }
-    if (geteuid() == 0 && owner.st_uid != 0) {
+    const bool wasRoot = geteuid() == 0;
+    if (wasRoot && owner.st_uid != 0) {
         for (const fs::path& folder : folders) {
             lchown(folder.c_str(), owner.st_uid, owner.st_gid);
             for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -164,6 +190,9 @@ std::string GiveUpReading(const std::vector<fs::path>& folders, const fs::path& 
     }
     if (!DropTheRightToReadAnything()) {
         return "cannot give up the right to read anything";
+    }
+    if (std::string kept = WhatIsKept(owner.st_uid, wasRoot); !kept.empty()) {
+        return kept;
     }
     return Descriptor(open(unreadable.c_str(), O_RDONLY | O_NONBLOCK)).IsOpen() ? "the file is readable" : "";
 }
