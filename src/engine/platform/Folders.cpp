@@ -76,9 +76,13 @@ Descriptor Open(const Descriptor& folder, const std::string& name) {
 
 std::vector<Entry> List(const Descriptor& folder) {
     std::vector<Entry> entries;
-    // The listing closes the descriptor that it is given.
-    DIR* listing = fdopendir(dup(folder.Number()));
+    // A listing closes the descriptor that it takes, but not one that it refuses.
+    const int copy = dup(folder.Number());
+    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
     if (listing == nullptr) {
+        if (copy >= 0) {
+            close(copy);
+        }
         return entries;
     }
     // Read from the start, whatever an earlier listing of the same folder left.
