@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "device/phone/Identity.h"
+#include "device/support/SupportDesk.h"
 #include "engine/async/MainThread.h"
 #include "engine/async/ThreadPool.h"
 #include "engine/base/Log.h"
@@ -17,10 +18,9 @@ namespace {
 /// What a stand-in remembers: a few settings, or the notifications that are due, in some KiB.
 constexpr std::size_t LargestMemoryBytes = 1 << 20;
 constexpr std::string_view JournalName = "journal.jsonl";
-/// What the phone replaces whole besides its memory, each `NAME.json`: the files of its identity and its
-/// journal, and the folder of tickets, each `NUMBER.json`.
+/// What the phone replaces whole besides its memory, each `NAME.json`, and its tickets: the files of its
+/// identity and its journal.
 constexpr std::array<std::string_view, 3> KeptWhole{"id", "virtual-clock", JournalName};
-constexpr std::string_view TicketsFolder = "tickets";
 constexpr std::string_view JsonEnding = ".json";
 
 struct RunningPhone {

@@ -7,6 +7,7 @@
 #include "device/screen/Dialog.h"
 #include "device/screen/SystemTexts.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Resources.h"
 
 namespace zezavedi::device {
@@ -38,14 +39,16 @@ Json ToJson(const sdk::TicketRequest& request) {
             {"custom_fields", fields}};
 }
 
-/// Under the lowest number that is free.
-void FileTicket(const std::filesystem::path& folder, const Json& ticket) {
-    const auto fileOf = [&folder](int number) { return folder / fmt::format("{}.json", number); };
+/// Under the lowest number that is free, in the phone's folder of tickets and never through a link there.
+void FileTicket(const std::filesystem::path& phone, const Json& ticket) {
+    const Descriptor tickets = Folders::Open(phone, TicketsFolder);
+    const auto nameOf = [](int number) { return fmt::format("{}.json", number); };
     int number = 1;
-    while (std::filesystem::exists(fileOf(number))) {
+    while (Folders::TypeOf(tickets, nameOf(number)) != std::filesystem::file_type::not_found) {
         ++number;
     }
-    Files::WriteDurably(fileOf(number), ticket.dump(2, ' ', false, Json::error_handler_t::replace));
+    Files::WriteDurably(phone, std::filesystem::path(TicketsFolder) / nameOf(number),
+                        ticket.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace
@@ -142,7 +145,7 @@ Task<> SupportDesk::CreateRequest(const sdk::TicketRequest& request,
     const Json ticket{
         {"identity", ToJson(_identity)}, {"request", ToJson(request)}, {"attachments", attachments}};
     return Request("CreateRequest", {request.Subject, request.Tags},
-                   [ticket, folder = _phone.Folder() / "tickets"] { FileTicket(folder, ticket); });
+                   [ticket, phone = _phone.Folder()] { FileTicket(phone, ticket); });
 }
 
 }  // namespace zezavedi::device

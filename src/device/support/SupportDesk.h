@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <string_view>
 
 #include "sdk/java/JavaValue.h"
 #include "sdk/support/SupportDesk.h"
@@ -10,6 +11,9 @@
 namespace zezavedi::device {
 
 class Phone;
+
+/// Below the phone's folder, each ticket as `NUMBER.json`.
+inline constexpr std::string_view TicketsFolder = "tickets";
 
 class SupportDesk : public sdk::ISupportDesk {
 public:

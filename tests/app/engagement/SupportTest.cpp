@@ -200,6 +200,18 @@ TEST_F(SupportTest, RatingFeedbackIsFiledUnseenEvenWhenEmpty) {
     EXPECT_EQ(request["custom_fields"].size(), 22);
 }
 
+TEST_F(SupportTest, ATicketIsNeverFiledThroughALinkAtTheFolderOfTickets) {
+    const std::filesystem::path elsewhere = Folder.Path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    LaunchToMenu();
+    std::filesystem::create_directory_symlink(elsewhere, ThePhone().Folder() / "tickets");
+    Services::CustomerSupport()->SendAppRatingMessage("More themes");
+    Advance(2);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_TRUE(Ticket().is_null());
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::Contains(HasSubstr("could not be filed")));
+}
+
 TEST_F(SupportTest, AnSdkThatDoesNotStartLeavesNoLoadingScreenAndNoBan) {
     for (const char* outcome : {"silent", "fail", "throw"}) {
         SCOPED_TRACE(outcome);
