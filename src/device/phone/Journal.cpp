@@ -80,10 +80,10 @@ void Journal::Write(std::string_view to, std::string_view call, const sdk::JavaA
     if (_observer) {
         _observer(to, call, arguments);
     }
-    try {
-        Append(LineFor(to, call, arguments));
-    } catch (const std::system_error& error) {
-        Log::Warning("The phone's journal cannot be written: {}", error.what());
+    const std::string line = LineFor(to, call, arguments);
+    const std::scoped_lock lock(_mutex);
+    if (!Attempt([&] { _file.Append(line); })) {
+        ++_lostCalls;
     }
 }
 
@@ -94,14 +94,11 @@ std::optional<Journal::PreparedCall> Journal::Prepare(std::string_view to, std::
     if (line.size() - 1 + LongestIntBytes > LongestHandlerLineBytes) {
         return std::nullopt;
     }
-    const std::scoped_lock lock(_mutex);
-    try {
-        if (!_file.IsOpen()) {
-            _file.Open();
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_retryGapCalls == 0) {
+            Attempt([] {});
         }
-    } catch (const std::system_error&) {
-        // `Write` reports it.
-        return std::nullopt;
     }
     const std::size_t zero = line.rfind('0');
     return PreparedCall{line.substr(0, zero), line.substr(zero + 1)};
@@ -120,29 +117,34 @@ void Journal::Announce(std::string_view to, std::string_view call, const sdk::Ja
         _observer(to, call, arguments);
     }
     const std::scoped_lock lock(_mutex);
-    if (_broken || !_file.IsOpen()) {
-        return;
+    if (_retryGapCalls == 0) {
+        Attempt([this] { _file.MakeRoomForHandlers(); });
     }
-    try {
-        _file.MakeRoomForHandlers();
-    } catch (const std::system_error& error) {
-        _broken = true;
-        Log::Warning("The phone's journal cannot be written: {}", error.what());
-    }
-    ReportLostLines();
 }
 
-void Journal::Append(std::string_view line) {
-    const std::scoped_lock lock(_mutex);
-    if (std::exchange(_broken, true)) {
-        return;
+bool Journal::Attempt(const std::function<void()>& attempt) {
+    if (_retryGapCalls > 0 && --_callsUntilRetry > 0) {
+        return false;
     }
-    if (!_file.IsOpen()) {
-        _file.Open();
+    try {
+        if (!_file.IsOpen()) {
+            _file.Open();
+        }
+        attempt();
+    } catch (const std::system_error& error) {
+        if (_retryGapCalls == 0) {
+            Log::Warning("The phone's journal cannot be written: {}", error.what());
+        }
+        _retryGapCalls = std::clamp(2 * _retryGapCalls, 1, LongestRetryGapCalls);
+        _callsUntilRetry = _retryGapCalls;
+        return false;
     }
-    _file.Append(line);
+    if (std::exchange(_retryGapCalls, 0) > 0) {
+        Log::Warning("The phone's journal is written again; it lost {} calls and {} lines of signal handlers",
+                     std::exchange(_lostCalls, 0), _file.TakeLostToHandlers());
+    }
     ReportLostLines();
-    _broken = false;
+    return true;
 }
 
 void Journal::ReportLostLines() {

@@ -34,7 +34,8 @@ public:
     /// Makes room once handlers have used up what they were left. One ordinary thread at a time.
     void MakeRoomForHandlers();
 
-    /// Async-signal-safe, takes no lock and waits for nothing. Lost only if the file is at its bound.
+    /// Async-signal-safe, takes no lock and waits for nothing. Lost only if the file is at its bound or not
+    /// open.
     void AppendFromHandler(std::string_view line);
     /// Handlers' lines lost since the last call.
     std::size_t TakeLostToHandlers() { return _lostToHandlers.exchange(0); }

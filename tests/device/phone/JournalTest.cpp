@@ -1,5 +1,7 @@
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -8,12 +10,15 @@
 #include "device/phone/JournalFile.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "support/FullDisk.h"
 #include "support/PhoneTest.h"
 
 namespace zezavedi::test {
 namespace {
 
 using device::Journal;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int CallCount = 3000;
 
@@ -32,9 +37,12 @@ protected:
     }
 
     /// The arguments of the lines of that receiver at the name, in their order.
-    std::vector<int> Journaled(std::string_view to) const {
+    std::vector<int> Journaled(std::string_view to) const { return JournaledIn(File, to); }
+
+    /// The same in another file.
+    static std::vector<int> JournaledIn(const std::filesystem::path& file, std::string_view to) {
         const std::regex line(fmt::format(R"(\{{"to":"{}","call":"[a-zA-Z]+","args":\[(-?[0-9]+)\]\}})", to));
-        std::istringstream text(Files::Read(File, LargestTestFileBytes).value_or(""));
+        std::istringstream text(Files::Read(file, LargestTestFileBytes).value_or(""));
         std::vector<int> arguments;
         for (std::string each; std::getline(text, each);) {
             if (std::smatch match; std::regex_match(each, match, line)) {
@@ -160,6 +168,65 @@ TEST_F(JournalTest, AHandlerOnAnotherThreadWaitsOutAHandoverThatIsHeldUp) {
     const std::vector<int> quits = Journaled("Watchdog");
     EXPECT_EQ(quits.size(), Quits);
     EXPECT_TRUE(AreConsecutiveUpTo(quits, Quits - 1));
+}
+
+// Whatever keeps the file from being written, the journal goes on at its name soon after it is gone, and
+// tells what it could not write meanwhile. Lines written to a file that is no longer at the name are not
+// lost.
+TEST_F(JournalTest, AJournalThatCannotBeWrittenIsWrittenAgainOnceWhatStoodInItsWayIsGone) {
+    constexpr int Broken = 1000;
+    constexpr int Mended = 1000;
+    const std::filesystem::path elsewhere = Folder.Path() / "kept.jsonl";
+    std::optional<FullDisk> disk;
+    const struct {
+        const char* Name;
+        /// Nearly to the bound before it breaks, so that the next drop comes while it is broken.
+        bool IsFilled;
+        std::function<void()> Break;
+        std::function<void()> Mend;
+    } causes[] = {
+        {"a folder at its name at a drop", true,
+         [&] {
+             std::filesystem::rename(File, elsewhere);
+             std::filesystem::create_directory(File);
+         },
+         [&] { std::filesystem::remove(File); }},
+        {"a full disk", true, [&] { disk.emplace(Journal::LargestFileBytes / 4); }, [&] { disk.reset(); }},
+        {"a folder at its name from the start", false, [&] { std::filesystem::create_directory(File); },
+         [&] { std::filesystem::remove(File); }},
+    };
+    for (const auto& [name, isFilled, breakIt, mend] : causes) {
+        std::filesystem::remove(File);
+        std::filesystem::remove(elsewhere);
+        Journal journal(File, nullptr);
+        if (isFilled) {
+            FillNearlyToTheBound(journal);
+        }
+        breakIt();
+        const auto logQuit = journal.Prepare("Watchdog", "logQuit");
+        ASSERT_TRUE(logQuit) << name;
+        for (int call = 0; call < Broken + Mended; ++call) {
+            if (call == Broken) {
+                mend();
+            }
+            journal.Write("Caller", "call", {call});
+            journal.WriteFromHandler(*logQuit, call);
+            journal.Announce("Watchdog", "logQuit", {call});
+        }
+
+        std::map<std::string_view, std::size_t> lost;
+        for (const std::string_view to : {"Caller", "Watchdog"}) {
+            const std::vector<int> journaled = Journaled(to);
+            EXPECT_GE(journaled.size(), Mended - Journal::LongestRetryGapCalls) << name << ", " << to;
+            EXPECT_TRUE(AreConsecutiveUpTo(journaled, Broken + Mended - 1)) << name << ", " << to;
+            lost[to] = Broken + Mended - journaled.size() - JournaledIn(elsewhere, to).size();
+        }
+        EXPECT_THAT(TakeLog(LogLevel::Warning),
+                    ElementsAre(HasSubstr("journal cannot be written"),
+                                HasSubstr(fmt::format("lost {} calls and {} lines of signal handlers",
+                                                      lost["Caller"], lost["Watchdog"]))))
+            << name;
+    }
 }
 
 // A drop rewrites and syncs the file while handlers go on writing to it, far oftener than quits come. Between
