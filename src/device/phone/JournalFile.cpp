@@ -234,6 +234,9 @@ void JournalFile::DropOlderHalf() {
     try {
         Check(replacement.IsOpen(), temporary);
         WriteWhole(replacement.Number(), kept, temporary);
+        if (_whileCopying) {
+            _whileCopying();
+        }
         carryOver();
         Check(fsync(replacement.Number()) == 0, temporary);
         // What is carried from here on is as recent as any line that has not been synced.

@@ -40,6 +40,9 @@ public:
     /// Handlers' lines lost since the last call.
     std::size_t TakeLostToHandlers() { return _lostToHandlers.exchange(0); }
 
+    /// For tests: runs on the thread of a drop once it has copied the newer half, while handlers still write
+    /// to the file that it replaces.
+    void WhileCopying(std::function<void()> hook) { _whileCopying = std::move(hook); }
     /// For tests: runs on the thread of a drop while it hands the file over, where a busy processor may hold
     /// it up.
     void WhileHandingOver(std::function<void()> hook) { _whileHandingOver = std::move(hook); }
@@ -72,6 +75,7 @@ private:
     std::array<char, SpareBytes> _spare{};
     /// The thread of the handover under way, if any: a handler that interrupts it cannot wait for it to end.
     std::atomic<pid_t> _handingOverOn = 0;
+    std::function<void()> _whileCopying;
     std::function<void()> _whileHandingOver;
     std::atomic<std::size_t> _lostToHandlers = 0;
 };

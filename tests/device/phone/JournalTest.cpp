@@ -53,6 +53,13 @@ protected:
     }
 };
 
+/// The line that a handler journals for a call of `logQuit`.
+std::string HandlerLine(std::string_view to, int argument) {
+    return fmt::format(R"({{"to":"{}","call":"logQuit","args":[{}]}})"
+                       "\n",
+                       to, argument);
+}
+
 /// Whether they are `first`, `first + 1` and so on up to `last`.
 bool AreConsecutiveUpTo(const std::vector<int>& numbers, int last) {
     for (std::size_t index = 0; index < numbers.size(); ++index) {
@@ -229,28 +236,35 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenIsWrittenAgainOnceWhatStoodInItsW
     }
 }
 
-// A drop rewrites and syncs the file while handlers go on writing to it, far oftener than quits come. Between
-// drops only ordinary threads make room, and a busy machine may keep this one from the processor for longer
-// than handlers take to fill what is left to them: the lines lost then are those the journal reports.
+// A drop rewrites and syncs the file while handlers go on writing to it, and one that interrupts the drop's
+// own thread as it hands the file over writes to the spare: what they write then fits, and all of it is kept.
+// Between drops only ordinary threads make room, and a busy machine may keep this one from the processor for
+// longer than a handler on another thread takes to fill what is left to it: the lines lost then are those
+// that the file counts.
 TEST_F(JournalTest, HandlersLinesWrittenWhileTheJournalDropsItsOlderHalfAreKeptInTheirOrder) {
+    // Far fewer than the spare holds, and than the room that a drop leaves.
+    constexpr int LinesAtEachStage = 20;
+    constexpr int Drops = 3;
     constexpr auto Between = std::chrono::microseconds(20);
-    const Owner listener;
-    std::atomic<int> reportedLost = 0;
-    Log::AddListener(listener, [&](LogLevel, std::string_view text) {
-        const std::regex full(R"(The phone's journal was full for ([0-9]+) lines of signal handlers)");
-        if (std::match_results<std::string_view::const_iterator> match;
-            std::regex_match(text.begin(), text.end(), match, full)) {
-            reportedLost += std::stoi(match[1].str());
+    device::JournalFile file(File);
+    file.Open();
+    int interruptions = 0;
+    int drops = 0;
+    const auto interrupt = [&] {
+        for (int line = 0; line < LinesAtEachStage; ++line) {
+            file.AppendFromHandler(HandlerLine("Interrupter", interruptions++));
         }
+    };
+    file.WhileCopying([&] {
+        ++drops;
+        interrupt();
     });
-    Journal journal(File, nullptr);
-    const auto logQuit = journal.Prepare("Watchdog", "logQuit");
-    ASSERT_TRUE(logQuit);
+    file.WhileHandingOver(interrupt);
     std::atomic<bool> stopped = false;
     std::atomic<int> written = 0;
     std::thread handler([&] {
         for (int quit = 0; !stopped; ++quit) {
-            journal.WriteFromHandler(*logQuit, quit);
+            file.AppendFromHandler(HandlerLine("Watchdog", quit));
             written = quit + 1;
             for (const auto next = std::chrono::steady_clock::now() + Between;
                  std::chrono::steady_clock::now() < next;) {
@@ -258,26 +272,32 @@ TEST_F(JournalTest, HandlersLinesWrittenWhileTheJournalDropsItsOlderHalfAreKeptI
             }
         }
     });
-    const std::string filler(10'000, 'x');
-    for (std::size_t fill = 0; fill < 4 * Journal::LargestFileBytes / filler.size(); ++fill) {
-        journal.Write("Filler", "fill", {filler});
+    const std::string filler = fmt::format(R"({{"to":"Filler","call":"fill","args":["{}"]}})"
+                                           "\n",
+                                           std::string(10'000, 'x'));
+    while (drops < Drops) {
+        file.Append(filler);
     }
     stopped = true;
     handler.join();
-    // Which reports what the last lines lost.
-    journal.Write("Filler", "fill", {"x"});
 
+    const std::vector<int> interrupting = Journaled("Interrupter");
+    EXPECT_GE(interrupting.size(), 2 * LinesAtEachStage);
+    EXPECT_TRUE(AreConsecutiveUpTo(interrupting, interruptions - 1)) << interrupting.size() << " kept";
     const std::vector<int> quits = Journaled("Watchdog");
-    ASSERT_FALSE(quits.empty());
-    int missing = written - 1 - quits.back();
-    bool isInOrder = true;
-    for (std::size_t index = 1; index < quits.size(); ++index) {
-        isInOrder = isInOrder && quits[index] > quits[index - 1];
-        missing += quits[index] - quits[index - 1] - 1;
+    // The handler may not have had the processor after the drops, which then dropped its lines.
+    if (!quits.empty()) {
+        int missing = written - 1 - quits.back();
+        bool isInOrder = true;
+        for (std::size_t index = 1; index < quits.size(); ++index) {
+            isInOrder = isInOrder && quits[index] > quits[index - 1];
+            missing += quits[index] - quits[index - 1] - 1;
+        }
+        EXPECT_TRUE(isInOrder);
+        // Those lost before the first that is kept count too, though their half would have been dropped.
+        EXPECT_LE(missing, file.TakeLostToHandlers())
+            << quits.size() << " of the last " << written << " are kept";
     }
-    EXPECT_TRUE(isInOrder);
-    // Those lost before the first that is kept count too, though their half would have been dropped.
-    EXPECT_LE(missing, reportedLost) << quits.size() << " of the last " << written << " are kept";
 }
 
 }  // namespace
