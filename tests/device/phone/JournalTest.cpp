@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -5,10 +6,13 @@
 #include <regex>
 #include <thread>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "device/phone/JournalFile.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
 #include "support/FullDisk.h"
 #include "support/PhoneTest.h"
@@ -234,6 +238,36 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenIsWrittenAgainOnceWhatStoodInItsW
                                                       lost["Caller"], lost["Watchdog"]))))
             << name;
     }
+}
+
+// A fault that stays costs a try now and then, which for a drop is a rewrite of the newer half.
+TEST_F(JournalTest, AJournalThatStaysUnwritableIsTriedAgainOnlyAtGapsThatGrow) {
+    constexpr int Calls = 5000;
+    Journal journal(File, nullptr);
+    FillNearlyToTheBound(journal);
+    std::filesystem::remove(File);
+    std::filesystem::create_directory(File);
+    // Each try of a drop begins with a new temporary. Its removals are watched too, since a creation that
+    // follows another unread one would be taken for it.
+    const Descriptor watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    ASSERT_GE(inotify_add_watch(watch.Number(), File.parent_path().c_str(), IN_CREATE | IN_DELETE), 0);
+    for (int call = 0; call < Calls; ++call) {
+        journal.Write("Caller", "call", {call});
+    }
+
+    int tries = 0;
+    alignas(inotify_event) std::array<char, 65536> events{};
+    for (ssize_t got = 0; (got = read(watch.Number(), events.data(), events.size())) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+            tries += (event->mask & IN_CREATE) != 0 && event->len > 0 &&
+                     Files::TemporaryOf(File).filename() == event->name;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    EXPECT_GE(tries, 2);
+    // A try in each longest gap, and as many again in the gaps that lead up to it.
+    EXPECT_LE(tries, 2 * Calls / Journal::LongestRetryGapCalls);
 }
 
 // A drop rewrites and syncs the file while handlers go on writing to it, and one that interrupts the drop's
