@@ -1,8 +1,10 @@
 #include <numeric>
+#include <ranges>
 
 #include <nlohmann/json.hpp>
 
 #include "analytics/vantor/VantorFixtures.h"
+#include "analytics/vantor/client/QueueFile.h"
 #include "analytics/vantor/client/Vantor.h"
 #include "analytics/vantor/metrics/VantorDatadogReporter.h"
 #include "analytics/vantor/support/EventDispatcher.h"
@@ -32,23 +34,38 @@ protected:
     }
 
     /// Queues events that are numbered from 0 on.
-    void QueueEvents(int count) {
+    void QueueEvents(int count, const std::string& type = "match") {
         for (int index = 0; index < count; ++index) {
-            Client().Queue("match", fmt::format(R"({{"n":{}}})", _queued++));
+            Client().Queue(type, fmt::format(R"({{"n":{}}})", _queued++));
         }
     }
 
-    /// The numbers of the events in each package that the server has accepted.
-    std::vector<std::vector<int>> Arrived() const {
+    /// The number of the next event that `QueueEvents` queues.
+    int NextNumber() const { return _queued; }
+
+    /// The numbers of the events in each package that the server has accepted, from the first on.
+    std::vector<std::vector<int>> Arrived(std::size_t first = 0) const {
         std::vector<std::vector<int>> packages;
-        for (const std::string& body : Server.Accepted()) {
+        for (const std::string& body : Server.Accepted() | std::views::drop(first)) {
             const Json package = Json::parse(body);
             packages.emplace_back();
-            for (const Json& event : package.at("events").at("match")) {
-                packages.back().push_back(event.at("n"));
+            for (const auto& [type, events] : package.at("events").items()) {
+                for (const Json& event : events) {
+                    packages.back().push_back(event.at("n"));
+                }
             }
         }
         return packages;
+    }
+
+    /// The numbers of the events in the file.
+    std::vector<int> Stored() const {
+        std::vector<int> numbers;
+        const auto text = Files::Read(File("Vantor.data"), LargestTestFileBytes);
+        for (const QueuedEvent& event : ReadEvents(text.value_or("[]"), VantorKeys)) {
+            numbers.push_back(Json::parse(event.Json).at("n"));
+        }
+        return numbers;
     }
 
     static std::vector<int> Numbers(int first, int count) {
@@ -176,6 +193,80 @@ TEST_F(VantorClientTest, EveryEventArrivesOnceAfterOutagesAndRelaunches) {
     CloseAndRelaunch();
     EXPECT_THAT(Arrived(), ElementsAre(Numbers(0, 20), Numbers(20, 10)));
     EXPECT_EQ(Files::Read(File("Vantor.data"), LargestTestFileBytes), "[]");
+}
+
+// The first launch is killed in the foreground and the second in the background, each while the server
+// answers as the case says. The third finds it accepting everything.
+TEST_F(VantorClientTest, AKillLosesNoEventOfAnEarlierIntervalAndRepeatsOnlyThoseAwaitingAnAnswer) {
+    using enum ServerCondition;
+    const struct {
+        const char* Server;
+        int Status;
+        ServerCondition Condition;
+        /// The first number and the count of each package that arrives, from the case's first event on.
+        std::vector<std::pair<int, int>> Arrived;
+        std::size_t RequestsAfterTheKills;
+    } cases[] = {
+        {"accepting", 200, Up, {{0, 20}, {20, 5}, {25, 1}}, 0},
+        {"rejecting", 400, Up, {}, 0},
+        {"failing", 503, Up, {{25, 1}, {0, 20}, {20, 5}}, 3},
+        {"holding", 200, Slow, {{0, 20}, {25, 1}, {20, 5}}, 3},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Server);
+        const int first = NextNumber();
+        const std::size_t accepted = Server.Accepted().size();
+        Server.Reply(expected.Status);
+        Server.SetCondition(expected.Condition);
+        StartClient();
+        QueueEvents(25);
+        Advance(7);
+        KillAndRelaunch();
+
+        StartClient();
+        // A return from the background reads nothing again.
+        Client().Stop();
+        Client().Start();
+        Advance(5.5);
+        // Sent at once, it still awaits its answer as the game leaves the screen.
+        Client().SetSessionId("next");
+        QueueEvents(1, "init");
+        Client().Stop();
+        RunFrames(2);
+        KillAndRelaunch();
+
+        Server.SetCondition(Up);
+        Server.Reply(200);
+        const std::size_t requests = Server.Requests().size();
+        StartClient();
+        Tick(3);
+        std::vector<std::vector<int>> packages;
+        for (const auto& [from, count] : expected.Arrived) {
+            packages.push_back(Numbers(first + from, count));
+        }
+        EXPECT_THAT(Arrived(accepted), ElementsAreArray(packages));
+        EXPECT_EQ(Server.Requests().size() - requests, expected.RequestsAfterTheKills);
+        EXPECT_THAT(Stored(), IsEmpty());
+        EXPECT_THAT(TakeLog(LogLevel::Error), Each(HasSubstr("rejected by the server")));
+        KillAndRelaunch();
+        std::filesystem::remove(File("Vantor.data"));
+    }
+}
+
+TEST_F(VantorClientTest, WhileRunningTheFileFollowsTheQueueOnceAnInterval) {
+    constexpr int Seconds = 12;
+    constexpr int IntervalSeconds = 5;
+    // Nothing is sent for a pending user, so no answer writes the file.
+    StartClient(std::string(PendingUserIdTag));
+    for (int second = 0; second < Seconds; ++second) {
+        QueueEvents(1);
+        Advance(1);
+    }
+    EXPECT_THAT(TakeLog(LogLevel::Info),
+                Contains(EndsWith("events serialized")).Times(Le(Seconds / IntervalSeconds + 1)));
+    const std::vector<int> stored = Stored();
+    EXPECT_THAT(stored, ElementsAreArray(Numbers(0, static_cast<int>(stored.size()))));
+    EXPECT_GE(stored.size(), Seconds - IntervalSeconds);
 }
 
 // On the real clock, since a virtual one lets the network come to rest between frames.

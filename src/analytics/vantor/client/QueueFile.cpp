@@ -119,40 +119,38 @@ EventQueue ReadEvents(std::string_view text, const EnvironmentProperties& keys) 
 
 QueueFile::QueueFile(const std::filesystem::path& folder) : _path(folder / "Vantor.data") {}
 
-void QueueFile::LoadInto(EventQueue& queue, const EnvironmentProperties& keys, bool isExpectedToExist) {
-    if (std::exchange(_isLoaded, true)) {
-        return;
-    }
-    _saved.clear();
+bool QueueFile::LoadInto(EventQueue& queue, const EnvironmentProperties& keys, bool isExpectedToExist) {
+    _isLoaded = true;
+    bool isInStep = true;
     VantorLogger::Info("Deserializing events from {}", _path.string());
     if (const std::optional<std::string> text = Files::Read(_path, LargestFileBytes)) {
-        std::ranges::move(ReadEvents(*text, keys), std::back_inserter(queue));
+        EventQueue events = ReadEvents(*text, keys);
+        isInStep = WriteEvents(events) == *text;
+        std::ranges::move(events, std::back_inserter(queue));
     } else if (std::error_code ignored; exists(_path, ignored)) {
         VantorLogger::Error("Error deserializing events: The file cannot be read.");
+        isInStep = false;
     } else if (isExpectedToExist) {
         VantorLogger::Warning("Failed to deserialize: File not found at {}", _path.string());
     }
     VantorLogger::Info("{} events deserialized", queue.size());
+    return isInStep;
 }
 
-void QueueFile::SaveFrom(EventQueue& queue) {
+bool QueueFile::Save(const EventQueue& unsent) {
     // The account has been deleted, and nothing may bring the player's data back.
     if (Preferences::IsSealed()) {
-        return;
+        return true;
     }
     VantorLogger::Info("Serializing events to {}", _path.string());
-    EventQueue all = queue;
-    all.insert(all.end(), _saved.begin(), _saved.end());
     try {
-        Files::WriteDurably(_path, WriteEvents(all));
+        Files::WriteDurably(_path, WriteEvents(unsent));
     } catch (const std::system_error& error) {
         VantorLogger::Error("Wasn't able to serialize the events: {}", error.what());
-        return;
+        return false;
     }
-    VantorLogger::Info("{} events serialized", all.size());
-    queue.clear();
-    _saved = std::move(all);
-    _isLoaded = false;
+    VantorLogger::Info("{} events serialized", unsent.size());
+    return true;
 }
 
 }  // namespace zezavedi::analytics::corvanta

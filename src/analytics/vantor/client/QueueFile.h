@@ -1,4 +1,5 @@
-// "Vantor.data", which holds the queue while the client is stopped. No key is ever written to it.
+// "Vantor.data", which holds every event that has not yet been sent: the packages that await an answer, then
+// the queue. No key is ever written to it.
 #pragma once
 
 #include <filesystem>
@@ -14,21 +15,20 @@ std::string WriteEvents(const EventQueue& events);
 /// Logs and skips whatever could not be sent. A record without sound keys of its own gets these.
 EventQueue ReadEvents(std::string_view text, const EnvironmentProperties& keys);
 
-/// Used only as the application starts, leaves the screen and returns. The process may be ended at any moment
-/// after it has left, so a write has reached the disk when it returns.
+/// The process may be ended at any moment, so a write has reached the disk when it returns.
 class QueueFile {
 public:
     explicit QueueFile(const std::filesystem::path& folder);
 
-    /// Appends the file's events, unless the queue has them already. The file stays as it is.
-    void LoadInto(EventQueue& queue, const EnvironmentProperties& keys, bool isExpectedToExist);
-    /// Moves the queue's events to the file, ahead of any put there since the last load. After a failure
-    /// they are still in the queue.
-    void SaveFrom(EventQueue& queue);
+    bool IsLoaded() const { return _isLoaded; }
+    /// Once a launch: appends the file's events to the queue. False when the file does not read as it would
+    /// be written, as an older or a damaged one does.
+    bool LoadInto(EventQueue& queue, const EnvironmentProperties& keys, bool isExpectedToExist);
+    /// Replaces the file. False after a failure, which leaves the old file as it was.
+    bool Save(const EventQueue& unsent);
 
 private:
     const std::filesystem::path _path;
-    EventQueue _saved;
     bool _isLoaded = false;
 };
 

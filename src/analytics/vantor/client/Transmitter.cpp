@@ -157,12 +157,18 @@ void Transmitter::Conclude(std::shared_ptr<Transfer> transfer) {
         return;
     }
     TransmitResponse outcome{TransmitResponseError::FailedToTransmit};
+    bool isPutBack = true;
     try {
-        outcome = OnResponse(*transfer, transfer->Exchange.Result());
+        const HttpResponse& response = transfer->Exchange.Result();
+        outcome = OnResponse(*transfer, response);
+        isPutBack = response.Status / 100 == ServerError;
     } catch (const std::exception&) {
         LogFault(std::current_exception(), transfer->Body);
+    }
+    if (isPutBack) {
         Requeue(transfer->Events);
     }
+    _onConcluded(isPutBack);
     if (transfer->Callback) {
         Guarded([&] { transfer->Callback(outcome); });
     }
@@ -184,7 +190,6 @@ TransmitResponse Transmitter::OnResponse(Transfer& transfer, const HttpResponse&
             return {TransmitResponseError::InvalidRequest};
         case ServerError:
             VantorLogger::Warning("{}{}", Unreachable, transfer.Body);
-            Requeue(transfer.Events);
             return {TransmitResponseError::FailedToTransmit};
         default:
             VantorLogger::Error(
@@ -193,6 +198,15 @@ TransmitResponse Transmitter::OnResponse(Transfer& transfer, const HttpResponse&
                 response.Status);
             return {TransmitResponseError::FailedToTransmit};
     }
+}
+
+EventQueue Transmitter::Unsent() const {
+    EventQueue unsent;
+    for (const std::shared_ptr<Transfer>& transfer : _transfers) {
+        unsent.insert(unsent.end(), transfer->Events.begin(), transfer->Events.end());
+    }
+    unsent.insert(unsent.end(), _queue.begin(), _queue.end());
+    return unsent;
 }
 
 void Transmitter::Requeue(Package& package) {

@@ -1,6 +1,7 @@
 // Sends packages, and decides from each outcome whether the package goes back to the head of the queue.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ namespace zezavedi::analytics::corvanta {
 /// Any number of packages may be on their way at once. Outcomes are handled on the main thread.
 class Transmitter : public Owner {
 public:
-    Transmitter(const IVantor& client, EventQueue& queue) : _client(client), _queue(queue) {}
+    /// `onConcluded` learns of each package's outcome once the package has been dropped or put back.
+    Transmitter(const IVantor& client, EventQueue& queue, std::function<void(bool isPutBack)> onConcluded)
+        : _client(client), _queue(queue), _onConcluded(std::move(onConcluded)) {}
 
     /// A package that was made while the user id was pending is sent as the current user's, once there is
     /// one.
@@ -25,6 +28,10 @@ public:
 
     /// Gives up on every package that has no answer yet, which puts it back.
     void EndTransfers();
+
+    /// The packages that have no answer yet, oldest first, and then the queue: the order in which they would
+    /// be sent again.
+    EventQueue Unsent() const;
 
 private:
     struct Transfer;
@@ -36,6 +43,7 @@ private:
 
     const IVantor& _client;
     EventQueue& _queue;
+    std::function<void(bool isPutBack)> _onConcluded;
     /// Oldest first.
     std::vector<std::shared_ptr<Transfer>> _transfers;
 };

@@ -70,7 +70,10 @@ void Vantor::Start() {
         VantorLogger::Warning("Vantor was already started, exiting");
         return;
     }
-    _file.LoadInto(_events, _environmentProperties, !_firstRunOnCurrentDevice);
+    LoadFile();
+    if (_isFileBehind) {
+        FallBehind();
+    }
     ControlTimer();
     VantorLogger::Info("Vantor started");
 }
@@ -82,7 +85,7 @@ void Vantor::Stop() {
         return;
     }
     ControlTimer();
-    _file.SaveFrom(_events);
+    SaveFile();
     VantorLogger::Info("Vantor stopped");
 }
 
@@ -91,8 +94,8 @@ void Vantor::Close() {
     _transmitter.EndTransfers();
     if (_started) {
         Stop();
-    } else if (!_events.empty()) {
-        _file.SaveFrom(_events);
+    } else {
+        SaveFile();
     }
 }
 
@@ -114,13 +117,11 @@ bool Vantor::Queue(const std::string& type, const std::string& json) {
     }
     if (IsVipEvent(type) && !_isPendingUserId && !_closed) {
         Transmit({std::move(*event)});
-        return true;
+    } else {
+        _events.push_back(std::move(*event));
+        VantorLogger::Verbose("Event queued");
     }
-    _events.push_back(std::move(*event));
-    VantorLogger::Verbose("Event queued");
-    if (_closed) {
-        _file.SaveFrom(_events);
-    }
+    FallBehind();
     return true;
 }
 
@@ -139,9 +140,11 @@ void Vantor::TransmitWithResponse(const std::string& type, const std::string& js
     } else if (_isPendingUserId) {
         VantorLogger::Info("User id is pending, going to queue instead of transmit {} {}.", type, json);
         _events.push_back(std::move(*event));
+        FallBehind();
         fail(TransmitResponseError::FailedToTransmitPendingUserId);
     } else {
         Transmit({std::move(*event)}, callback);
+        FallBehind();
     }
 }
 
@@ -219,6 +222,42 @@ void Vantor::TransmitNextPackage() {
     } else {
         Transmit(TakePackage(_events, EventsPerPackage));
     }
+}
+
+void Vantor::LoadFile() {
+    if (!_file.IsLoaded() && !_file.LoadInto(_events, _environmentProperties, !_firstRunOnCurrentDevice)) {
+        _isFileBehind = true;
+    }
+}
+
+void Vantor::FallBehind() {
+    _isFileBehind = true;
+    // Stopped, the client may never run again: the application is in the background or closing, and may be
+    // ended at any moment. Running, it writes at most once an interval, so that a kill loses at most the last
+    // interval's events.
+    if (!_started || _closed) {
+        SaveFile();
+    } else if (!std::exchange(_isSaveDue, true)) {
+        Tweens::Shielded(
+            Tweens::After(_saveTimer, TransmissionIntervalSeconds, [this] { SaveFile(); }).Unscaled());
+    }
+}
+
+// At each outcome, so that a kill sends again at most the packages that were awaiting their answers.
+void Vantor::OnConcluded(bool isPutBack) {
+    _isFileBehind = _isFileBehind || !isPutBack;
+    SaveFile();
+}
+
+void Vantor::SaveFile() {
+    _saveTimer.Renew();
+    _isSaveDue = false;
+    if (!_isFileBehind) {
+        return;
+    }
+    // The file's events are unsent too, until they have been read.
+    LoadFile();
+    _isFileBehind = !_file.Save(_transmitter.Unsent());
 }
 
 }  // namespace zezavedi::analytics::corvanta

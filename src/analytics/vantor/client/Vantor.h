@@ -1,5 +1,7 @@
 // The client of the publisher's analytics service. It stamps events, queues them, and sends one package every
-// few seconds. An event arrives at least once. Main thread only: it is the network's thread that waits.
+// few seconds. An event arrives at least once, and again only if the process ended while it awaited an
+// answer; the process may end unannounced, and then loses at most the events of the last few seconds. Main
+// thread only: it is the network's thread that waits.
 #pragma once
 
 #include <memory>
@@ -51,6 +53,11 @@ private:
     void ControlTimer();
     void TimerExpired();
     void TransmitNextPackage();
+    void LoadFile();
+    /// What is unsent has changed, so the file must follow.
+    void FallBehind();
+    void OnConcluded(bool isPutBack);
+    void SaveFile();
 
     /// Taken first, so that it outlasts the thread that writes the server contents.
     VantorLogger& _logger;
@@ -65,8 +72,11 @@ private:
 
     EventQueue _events;
     QueueFile _file;
-    Transmitter _transmitter{*this, _events};
+    bool _isFileBehind = false;
+    bool _isSaveDue = false;
+    Transmitter _transmitter{*this, _events, [this](bool isPutBack) { OnConcluded(isPutBack); }};
     Owner _timer;
+    Owner _saveTimer;
     Random _randomGenerator{Random::Shared().NextBits()};
     std::unique_ptr<ServerContentPersistence> _serverContentPersistence;
 };
