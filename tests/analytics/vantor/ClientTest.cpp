@@ -1,5 +1,6 @@
 #include <numeric>
 #include <ranges>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -269,23 +270,29 @@ TEST_F(VantorClientTest, WhileRunningTheFileFollowsTheQueueOnceAnInterval) {
     EXPECT_GE(stored.size(), Seconds - IntervalSeconds);
 }
 
-// On the real clock, since a virtual one lets the network come to rest between frames.
+// On the real clock, since a virtual one lets the network come to rest between frames. Frames or a close that
+// waited for the server would last until the exchanges time out, which none can before its time-out has
+// passed since the sending began. The time-out is long enough for the slowest machine to do all the rest.
 TEST_F(VantorClientTest, ASlowServerHoldsUpNeitherFramesNorClosingAndLosesNothing) {
+    constexpr double TimeoutSeconds = 60;
     const auto virtualStart = std::exchange(Settings.VirtualClockStart, std::nullopt);
     Relaunch();
     Server.SetCondition(ServerCondition::Slow);
     StartClient();
+    Endpoints::Current().Network.TimeoutSeconds = TimeoutSeconds;
     QueueEvents(45);
+    const auto sending = std::chrono::steady_clock::now();
     Tick(2);
     const Stopwatch waiting;
     while (Server.Requests().size() < 2) {
-        ASSERT_LT(waiting.ElapsedMilliseconds(), 20'000);
+        ASSERT_LT(waiting.ElapsedMilliseconds(), 20'000) << "The server never saw both packages.";
+        // Leaves the processor to the server.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
-    const auto closing = std::chrono::steady_clock::now();
     Settings.VirtualClockStart = virtualStart;
     CloseAndRelaunch();
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - sending, std::chrono::duration<double>(TimeoutSeconds));
 
     Server.SetCondition(ServerCondition::Up);
     StartClient();
