@@ -4,7 +4,9 @@
 // Once `Remove` or `Clear` has returned, no listener that it removed is called any more, on any thread, so
 // the caller may destroy what those listeners use. To keep that word, a raise in progress skips what has been
 // removed since it began, and a removal waits for each raise on another thread that is calling, or may yet
-// call, a listener that it removed.
+// call, a listener that it removed. It looks again only when a raise of the event ends or another removal
+// begins to wait, so as a rule it waits for the end of such a raise, with every listener that the raise
+// calls after the removed one, and not only until the raise has gone past it.
 //
 // A removal never waits for a raise that cannot end before it returns: one on its own thread, or one whose
 // thread waits, in a removal from this event, for a raise on the thread of this one, itself or through
@@ -15,12 +17,14 @@
 // removed, a listener must not free what a listener on another thread of such a cycle may still be using.
 // A removal that need wait no more goes on before the raises that other threads begin meanwhile.
 //
-// A removal must not wait for something that waits for it by means that the event cannot see. Do not
-// remove, nor destroy anything whose destruction removes, while holding a lock that a listener of the event
-// may take on another thread, nor from a listener that another thread's listener of the same event waits
-// for. Nor may a listener of one event remove a listener of another while, on a second thread, a listener
-// of that other removes one of the first: each removal waits for the raise on the other thread, each event
-// sees only its half of the cycle, and both threads wait for ever.
+// A removal must not wait for something that waits for it by means that the event cannot see. Do not remove,
+// nor destroy anything whose destruction removes, while holding a lock that a listener of the event may take
+// on another thread, nor on a thread that a listener of the event on another thread may wait for by other
+// means than a removal from this event: the removal may wait for the end of that listener's raise, even once
+// the raise has gone past what was removed, and the raise waits for the removal. Nor may removals from more
+// than one event wait for each other in a ring, on however many threads: each waits for a raise of its own
+// event on the next thread of the ring, whose listener is in a removal from another event, no event sees the
+// whole ring, and every thread of it waits for ever.
 //
 // An owner that ends without being removed is skipped from then on, but a raise on another thread that
 // is already calling its listener is not waited for: remove first what another thread may raise.
