@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <latch>
 #include <memory>
@@ -165,20 +166,29 @@ TEST(EventTest, ARaiseSkipsWhatItsListenersRemoveAndEndsWithTheEvent) {
     EXPECT_EQ(event, nullptr);
 }
 
-/// Runs a case that might never end on a thread of its own. One that has not ended within the bound cannot
-/// be stopped, so the program ends with the failure.
-void EndsInTime(const Action& run) {
+/// Runs a case that might never end on a thread of its own, and fails it once it has gone the bound without a
+/// step: a busy machine makes the steps slower, but one that hangs takes none. A case calls `step` as it goes
+/// on, and one that never calls it must end within the bound. One that has hung cannot be stopped, so the
+/// program ends with the failure.
+void EndsInTime(const std::function<void(const Action& step)>& run) {
     constexpr auto Bound = std::chrono::seconds(20);
-    std::packaged_task<void()> task(run);
+    std::atomic<int> steps = 0;
+    std::packaged_task<void()> task([&] { run([&steps] { ++steps; }); });
     std::future<void> ended = task.get_future();
     std::thread thread(std::move(task));
-    if (ended.wait_for(Bound) == std::future_status::timeout) {
-        ADD_FAILURE() << "Still running after " << Bound.count() << " s";
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
+    for (int stepsBefore = 0; ended.wait_for(Bound) == std::future_status::timeout; stepsBefore = steps) {
+        if (steps == stepsBefore) {
+            ADD_FAILURE() << "No step in " << Bound.count() << " s, after " << stepsBefore;
+            std::fflush(stdout);
+            std::_Exit(EXIT_FAILURE);
+        }
     }
     thread.join();
     ended.get();
+}
+
+void EndsInTime(const Action& run) {
+    EndsInTime([&run](const Action&) { run(); });
 }
 
 // Each thread's call removes the listener while the others are in it too, and would wait for them.
@@ -299,7 +309,7 @@ void KeepToOneProcessor() {
 // yet run on in the moment between the removal's return and the note of it, in a round of forty at most
 // under the thread sanitizer; where the removal must win the lock from the loop, it loses in one of five.
 TEST(EventTest, ARemovalThatNeedWaitNoMoreGoesOnBeforeTheRaisesThatOtherThreadsBegin) {
-    EndsInTime([] {
+    EndsInTime([](const Action& step) {
         constexpr int Rounds = 100;
         constexpr std::size_t RoundsHeldUpAtMost = 10;
         KeepToOneProcessor();
@@ -352,6 +362,7 @@ TEST(EventTest, ARemovalThatNeedWaitNoMoreGoesOnBeforeTheRaisesThatOtherThreadsB
             if (endedMeanwhile > 1) {
                 heldUp.push_back(endedMeanwhile);
             }
+            step();
         }
         isDone = true;
         EXPECT_LE(heldUp.size(), RoundsHeldUpAtMost)
