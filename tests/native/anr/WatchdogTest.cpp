@@ -392,16 +392,28 @@ TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndThenGoesToTheFormerHa
     EXPECT_TRUE(isLastToTheFormer);
 }
 
-// The bridge is freed with the launch, so a handler that has found it must be waited for.
+// The bridge is freed with the launch, so a handler that has found it must be waited for. This one goes on
+// once the stop has hidden the bridge and the launch has ended, which the stop must not let happen first,
+// or after a while that the stop waits out.
 TEST_F(WatchdogTest, AHandlerThatHasFoundTheBridgeAsTheLaunchEndsIsWaitedFor) {
+    static constexpr auto HeldAfterTheStopBegins = std::chrono::milliseconds(300);
     static std::atomic<bool> isFound;
+    static std::atomic<bool> hasEnded;
+    static std::atomic<bool> wentOnAfterTheEnd;
     isFound = false;
+    hasEnded = false;
+    wentOnAfterTheEnd = false;
     Start(R"({"ControlFlags": 32})");
     AfterHandlerFindsBridge([] {
         isFound = true;
         while (IsBridgeFoundByHandlers()) {
             sched_yield();
         }
+        const auto goOnAt = std::chrono::steady_clock::now() + HeldAfterTheStopBegins;
+        while (!hasEnded && std::chrono::steady_clock::now() < goOnAt) {
+            sched_yield();
+        }
+        wentOnAfterTheEnd = hasEnded.load();
     });
     std::thread quitter([] { raise(SIGQUIT); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -409,9 +421,11 @@ TEST_F(WatchdogTest, AHandlerThatHasFoundTheBridgeAsTheLaunchEndsIsWaitedFor) {
         std::this_thread::yield();
     }
     TheEngine.reset();
+    hasEnded = true;
     quitter.join();
     AfterHandlerFindsBridge(nullptr);
     EXPECT_TRUE(isFound);
+    EXPECT_FALSE(wentOnAfterTheEnd);
 }
 
 }  // namespace
