@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/async/MainThread.h"
@@ -22,8 +27,49 @@ using testing::ElementsAre;
 using testing::MatchesRegex;
 
 /// A handler that waits for another thread to journal its report waits out the second that it allows; one
-/// that waits for nothing is done far sooner, even on a thread that a busy machine keeps from the processor.
+/// that waits for nothing is done far sooner, once what a busy machine kept its thread from the processor is
+/// taken off. On threads busy with phone calls its write of a line may yet wait in the system for a call's
+/// write to the journal, which a busy machine holds up for as long as it holds up that call.
 constexpr auto LongestHandling = std::chrono::milliseconds(500);
+
+/// How long the calling thread has waited, in all, for a processor while it could have run.
+/// Async-signal-safe; zero where the system does not say.
+std::chrono::nanoseconds TimeKeptFromTheProcessor() {
+    const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return {};
+    }
+    std::array<char, 128> text{};
+    const ssize_t got = read(file, text.data(), text.size());
+    close(file);
+    // The time on a processor, then the time spent waiting for one, in nanoseconds.
+    const char* const begin = text.data();
+    const char* const end = begin + std::max<ssize_t>(got, 0);
+    const char* const waited = std::find(begin, end, ' ');
+    std::int64_t nanoseconds = 0;
+    std::from_chars(std::min(waited + 1, end), end, nanoseconds);
+    return std::chrono::nanoseconds(nanoseconds);
+}
+
+/// Times what a thread does, less what a busy machine kept it from the processor meanwhile, so that what is
+/// left is the work and the waits of its own. Async-signal-safe.
+class OwnTime {
+public:
+    std::chrono::steady_clock::duration Passed() const {
+        return std::chrono::steady_clock::now() - _start - (TimeKeptFromTheProcessor() - _keptBefore);
+    }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds _keptBefore = TimeKeptFromTheProcessor();
+};
+
+/// Async-signal-safe.
+void KeepLongest(std::atomic<std::chrono::steady_clock::duration>& longest,
+                 std::chrono::steady_clock::duration took) {
+    for (auto held = longest.load(); took > held && !longest.compare_exchange_weak(held, took);) {
+    }
+}
 
 /// Wraps the bridge's handler in one that measures it, as long as it lasts.
 class HandlerWatch {
@@ -31,6 +77,8 @@ public:
     static inline std::atomic<int> Calls;
     static inline std::atomic<int> Allocations;
     static inline std::atomic<std::chrono::steady_clock::duration> Longest;
+    /// The handlers that have run on this thread.
+    static inline thread_local int HandledHere = 0;
 
     HandlerWatch() {
         Calls = 0;
@@ -56,20 +104,19 @@ public:
 private:
     static void Measure(int signal, siginfo_t* info, void* context) {
         const AllocationWatch watch;
-        const auto start = std::chrono::steady_clock::now();
+        const OwnTime time;
         _bridge.sa_sigaction(signal, info, context);
-        const auto took = std::chrono::steady_clock::now() - start;
-        for (auto longest = Longest.load();
-             took > longest && !Longest.compare_exchange_weak(longest, took);) {
-        }
+        const auto took = time.Passed();
+        KeepLongest(Longest, took);
         Allocations += watch.Count();
         ++Calls;
+        ++HandledHere;
     }
 
     static inline struct sigaction _bridge {};
 };
 
-/// Threads that make phone calls without a pause until they end.
+/// Threads that make phone calls without a pause until they end, and time those that no handler interrupts.
 class BusyCallers {
 public:
     BusyCallers(device::Phone& phone, int count) : _ids(count) {
@@ -78,7 +125,13 @@ public:
                 id = gettid();
                 id.notify_one();
                 while (!_stopped) {
+                    const int handledBefore = HandlerWatch::HandledHere;
+                    const auto start = std::chrono::steady_clock::now();
                     phone.Receive("Caller", "call");
+                    const auto took = std::chrono::steady_clock::now() - start;
+                    if (HandlerWatch::HandledHere == handledBefore) {
+                        KeepLongest(_longestCall, took);
+                    }
                 }
             });
             id.wait(0);
@@ -94,9 +147,12 @@ public:
     BusyCallers& operator=(const BusyCallers&) = delete;
 
     std::vector<int> Threads() const { return {_ids.begin(), _ids.end()}; }
+    /// Of the calls so far that no handler interrupted.
+    std::chrono::steady_clock::duration LongestCall() const { return _longestCall; }
 
 private:
     std::atomic<bool> _stopped = false;
+    std::atomic<std::chrono::steady_clock::duration> _longestCall{};
     std::vector<std::atomic<int>> _ids;
     std::vector<std::thread> _threads;
 };
@@ -316,6 +372,7 @@ TEST_F(WatchdogTest, AQuitOnThreadsBusyWithPhoneCallsIsHandledAtOnceAndJournaled
             }
             return false;
         };
+        std::chrono::steady_clock::duration longestCall{};
         {
             const HandlerWatch watch;
             const BusyCallers callers(ThePhone(), threads);
@@ -327,8 +384,9 @@ TEST_F(WatchdogTest, AQuitOnThreadsBusyWithPhoneCallsIsHandledAtOnceAndJournaled
                 }
                 ASSERT_TRUE(HandlerWatch::AwaitCalls(quit * threads)) << threads;
             }
+            longestCall = callers.LongestCall();
         }
-        EXPECT_LT(HandlerWatch::Longest.load(), LongestHandling) << threads;
+        EXPECT_LT(HandlerWatch::Longest.load(), LongestHandling + longestCall) << threads;
         EXPECT_EQ(HandlerWatch::Allocations, 0) << threads;
         // Each is reported by the handler, and again by the watcher.
         ASSERT_TRUE(Await("ANRWatchCat", "logQuit", 2 * Quits * threads)) << threads;
@@ -341,6 +399,8 @@ TEST_F(WatchdogTest, AQuitOnThreadsBusyWithPhoneCallsIsHandledAtOnceAndJournaled
 }
 
 TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndThenGoesToTheFormerHandler) {
+    // Each journals two lines of some 70 bytes, which all together fill a fifth of the journal's bound.
+    constexpr int MostQuitsToTheBridge = 1500;
     static std::atomic<int> formerHandled;
     formerHandled = 0;
     struct sigaction former {};
@@ -366,12 +426,17 @@ TEST_F(WatchdogTest, AQuitAsTheLaunchEndsIsHandledAtOnceAndThenGoesToTheFormerHa
     std::chrono::steady_clock::duration longest{};
     std::thread quitter([&] {
         for (bool isLast = false; !isLast; ++quits) {
+            // However long a busy machine holds up the end, the quits that reach the bridge stay few enough
+            // for the journal to keep every line of theirs: it would otherwise drop its older half.
+            while (quits >= MostQuitsToTheBridge && IsBridgeFoundByHandlers() && !isEnded) {
+                std::this_thread::yield();
+            }
             isLast = isEnded;
-            const auto start = std::chrono::steady_clock::now();
+            const OwnTime time;
             const AllocationWatch watch;
             raise(SIGQUIT);
             allocations += watch.Count();
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            longest = std::max(longest, time.Passed());
             std::this_thread::yield();
         }
     });
