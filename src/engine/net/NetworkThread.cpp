@@ -7,10 +7,11 @@
 namespace zezavedi {
 namespace {
 
-constexpr int LongestPollMilliseconds = 250;
+constexpr std::chrono::milliseconds LongestPoll{250};
 
-// On a virtual clock an exchange takes no time, which keeps a run repeatable. A server that stays silent for
-// this much real time is taken to hang: the frames go on, and bring its time-out.
+// On a virtual clock an exchange takes no time, which keeps a run repeatable. When the servers have stayed
+// silent for this much real time, they are taken to hang: the frames go on, and bring their time-outs. An
+// exchange that goes on, however slowly, holds the frames until it ends.
 constexpr std::chrono::seconds Patience{4};
 
 }  // namespace
@@ -42,7 +43,7 @@ void NetworkThread::Settle() {
         return;
     }
     const auto isOverdue = [](const auto& transfer) { return transfer->IsOverdue(); };
-    _changed.wait_until(lock, _running.back()->StartedAt() + Patience, [this] { return _running.empty(); });
+    _changed.wait(lock, [this] { return _running.empty() || _silence >= Patience || _stopped; });
     _changed.wait_for(lock, Patience, [&] { return std::ranges::none_of(_running, isOverdue); });
 }
 
@@ -65,7 +66,7 @@ void NetworkThread::Run() {
         Curl().MultiPerform(_multi.get(), &active);
         FinishEnded();
         if (!_running.empty()) {
-            Curl().MultiPoll(_multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr);
+            AwaitServers();
         }
     }
     while (!_running.empty()) {
@@ -80,9 +81,27 @@ bool NetworkThread::AwaitTransfers() {
     for (const auto& transfer : _new) {
         Curl().MultiAdd(_multi.get(), transfer->Handle());
     }
+    // A transfer that begins has not yet had its chance to hear from its server.
+    if (!_new.empty()) {
+        _silence = {};
+    }
     _running.splice(_running.end(), _new);
     _changed.notify_all();
     return !_stopped;
+}
+
+// A poll counts towards the silence for as long as it waited for the servers, and not for the time that a
+// busy machine then kept this thread from the processor: a server, or this thread, that is slow to get its
+// turn is not taken to hang.
+void NetworkThread::AwaitServers() {
+    const auto start = std::chrono::steady_clock::now();
+    int events = 0;
+    Curl().MultiPoll(_multi.get(), nullptr, 0, static_cast<int>(LongestPoll.count()), &events);
+    const auto polled =
+        std::min<std::chrono::steady_clock::duration>(std::chrono::steady_clock::now() - start, LongestPoll);
+    const std::scoped_lock lock(_mutex);
+    _silence = events > 0 ? std::chrono::steady_clock::duration::zero() : _silence + polled;
+    _changed.notify_all();
 }
 
 void NetworkThread::FinishEnded() {

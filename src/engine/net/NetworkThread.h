@@ -1,6 +1,7 @@
 // The thread that runs all transfers side by side. It starts with the first one and sleeps between them.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <memory>
@@ -47,6 +48,7 @@ private:
 
     void Run();
     bool AwaitTransfers();
+    void AwaitServers();
     void FinishEnded();
     void GiveUpOverdue();
     void GiveUp(Transfer& transfer);
@@ -57,6 +59,9 @@ private:
     std::condition_variable _changed;
     Transfers _new;
     Transfers _running;
+    /// Real time that the running transfers have waited without a word from their servers, since one last
+    /// came or a transfer began.
+    std::chrono::steady_clock::duration _silence{};
     bool _stopped = false;
     std::thread _thread;
 };

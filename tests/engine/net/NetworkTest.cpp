@@ -1,7 +1,19 @@
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string_view>
+#include <thread>
+
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 
 #include "engine/net/Http.h"
 #include "engine/net/Mail.h"
+#include "engine/platform/Descriptor.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServers.h"
 
@@ -81,6 +93,65 @@ TEST_F(Network, AServerThatHangsTimesOutOnTheClockAndDoesNotHoldUpTheExit) {
     EXPECT_FALSE(patient.IsDone() || patientMail.IsDone());
     // Waiting for those two would run into the test's own time limit.
     Relaunch();
+}
+
+/// A mail server on a thread of the test that greets one client a byte at a time, for longer than the network
+/// waits for a silent server, and then offers no encryption.
+class SlowGreeter {
+public:
+    static constexpr std::string_view Greeting = "220 localhost slowly\r\n";
+    static constexpr auto BytesApart = std::chrono::milliseconds(250);
+    static constexpr int LongestWaitMilliseconds = 20000;
+
+    SlowGreeter() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* const named = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        const bool isListening = _listener.IsOpen() && bind(_listener.Number(), named, size) == 0 &&
+                                 listen(_listener.Number(), 1) == 0 &&
+                                 getsockname(_listener.Number(), named, &size) == 0;
+        EXPECT_TRUE(isListening) << std::strerror(errno);
+        _port = ntohs(address.sin_port);
+        _thread = std::jthread([this] { Serve(); });
+    }
+
+    int Port() const { return _port; }
+
+private:
+    void Serve() const {
+        pollfd incoming{.fd = _listener.Number(), .events = POLLIN};
+        if (poll(&incoming, 1, LongestWaitMilliseconds) != 1) {
+            ADD_FAILURE() << "No client came";
+            return;
+        }
+        const Descriptor client(accept(_listener.Number(), nullptr, nullptr));
+        const timeval longestRead{.tv_sec = LongestWaitMilliseconds / 1000};
+        setsockopt(client.Number(), SOL_SOCKET, SO_RCVTIMEO, &longestRead, sizeof longestRead);
+        for (const char byte : Greeting) {
+            std::this_thread::sleep_for(BytesApart);
+            send(client.Number(), &byte, 1, MSG_NOSIGNAL);
+        }
+        // The greeting of the client, then its goodbye once it finds no encryption.
+        for (char byte = 0; recv(client.Number(), &byte, 1, 0) == 1 && byte != '\n';) {
+        }
+        const std::string_view noEncryption = "250 localhost\r\n";
+        send(client.Number(), noEncryption.data(), noEncryption.size(), MSG_NOSIGNAL);
+        for (char byte = 0; recv(client.Number(), &byte, 1, 0) == 1;) {
+        }
+    }
+
+    const Descriptor _listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    int _port = 0;
+    std::jthread _thread;
+};
+
+// On a virtual clock, time stands still while an exchange goes on, however long it takes in real time.
+TEST_F(Network, AServerThatIsSlowButNeverSilentForLongIsNotTakenToHang) {
+    const SlowGreeter server;
+    const MailAccount account{
+        .Host = "localhost", .Port = server.Port(), .User = "bot", .Password = "secret"};
+    EXPECT_EQ(FaultOf(Mail::Send(account, Note, {.TimeoutSeconds = 1})), NetworkFault::Security);
+    EXPECT_LT(Time::Now(), 1);
 }
 
 TEST_F(Network, AMailSurvivesTheWire) {
