@@ -21,8 +21,9 @@ using sdk::NativeJavaEnvironment;
 namespace Mode = sdk::AnrMode;
 
 constexpr auto PollingInterval = std::chrono::milliseconds(100);
-/// A handler waits for nothing, so one that has not returned by then never will.
-constexpr auto LongestWaitForHandlers = std::chrono::seconds(1);
+/// A handler waits for nothing, so one that has not returned by then never will. A processor shared with many
+/// busy programs has kept one from running for most of a second, and the wait costs nothing while none runs.
+constexpr auto LongestWaitForHandlers = std::chrono::seconds(10);
 constexpr int TestCrashStrings = 65536;
 
 class AnrSignalBridge;
