@@ -11,8 +11,10 @@ constexpr std::chrono::milliseconds LongestPoll{250};
 
 // On a virtual clock an exchange takes no time, which keeps a run repeatable. When the servers have stayed
 // silent for this much real time, they are taken to hang: the frames go on, and bring their time-outs. An
-// exchange that goes on, however slowly, holds the frames until it ends.
+// exchange that goes on, however slowly, holds the frames until it ends, but for a minute at most from when
+// the newest transfer began: one that trickles without end is taken to hang all the same.
 constexpr std::chrono::seconds Patience{4};
+constexpr std::chrono::seconds LongestHold{60};
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void NetworkThread::Settle() {
         return;
     }
     const auto isOverdue = [](const auto& transfer) { return transfer->IsOverdue(); };
-    _changed.wait(lock, [this] { return _running.empty() || _silence >= Patience || _stopped; });
+    _changed.wait_until(lock, _running.back()->StartedAt() + LongestHold,
+                        [this] { return _running.empty() || _silence >= Patience || _stopped; });
     _changed.wait_for(lock, Patience, [&] { return std::ranges::none_of(_running, isOverdue); });
 }
 

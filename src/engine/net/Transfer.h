@@ -22,6 +22,8 @@ public:
     CURL* Handle() const { return _handle.get(); }
     /// Its time is up, or the program is ending.
     bool IsOverdue() const;
+    /// Real time, whatever the engine's clock.
+    std::chrono::steady_clock::time_point StartedAt() const { return _startedAt; }
 
     /// Called before a transfer that has not ended is given up.
     virtual void HangUp() {}
@@ -52,6 +54,7 @@ private:
 
     CurlPointer<curl_slist> _list{nullptr, Curl().ListFree};
     CurlPointer<CURL> _handle{Curl().EasyInit(), Curl().EasyCleanup};
+    const std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
     const std::chrono::duration<double> _deadline;
     const CancellationToken _exit;
 };
