@@ -10,9 +10,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::string_view_literals;
 
 constexpr std::uintmax_t MiB = 1 << 20;
-constexpr char32_t Spade = U'\u2660';
+/// The text font has none of them, so each is looked for in the symbol fonts.
+constexpr std::u32string_view Suits = U"\u2660\u2663\u2665\u2666";
 
 class FontsTest : public EngineTest {
 protected:
@@ -70,10 +72,16 @@ TEST_F(FontsTest, AFontThatFailsAfterTheStartIsNamedOnceAndACutGivesWayToTheRegu
     Font("NotoSansSymbols2-Regular.ttf", 70 * MiB);
     EXPECT_NO_THROW(Fonts::RequireInstalled());
     constexpr Typeface Bold{.Bold = true};
+    // Each character is looked up on its own, and a failure that is named again for each new one would be
+    // named for every one of these.
     for (int time = 0; time < 3; ++time) {
-        EXPECT_EQ(Fonts::Advance('a', Bold), Fonts::Advance('a', {}));
-        EXPECT_GT(Fonts::Advance(Spade, {}), 0);
-        EXPECT_FALSE(Fonts::Rasterize('a', Bold, 20).Pixels.Texels.empty());
+        for (const char32_t letter : U"abc"sv) {
+            EXPECT_EQ(Fonts::Advance(letter, Bold), Fonts::Advance(letter, {}));
+            EXPECT_FALSE(Fonts::Rasterize(letter, Bold, 20).Pixels.Texels.empty());
+        }
+        for (const char32_t suit : Suits) {
+            EXPECT_GT(Fonts::Advance(suit, {}), 0);
+        }
     }
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("NotoSans-Bold.ttf cannot be opened")));
     EXPECT_THAT(TakeLog(LogLevel::Warning),
