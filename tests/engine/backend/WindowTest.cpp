@@ -1,8 +1,11 @@
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/async/MainThread.h"
@@ -32,6 +35,65 @@ private:
     std::vector<std::string>& _events;
 };
 
+/// Longer than any wait of these tests, for a frame or for a run of them, lasts on the busiest machine.
+constexpr std::chrono::seconds Limit{30};
+
+/// Ends a frame that waits longer than `Limit`, and fails the test: a window that sleeps through what is due
+/// would otherwise hold it until the suite gives up.
+class FrameLimit {
+public:
+    FrameLimit() : _watch([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    bool Run(Window& window) {
+        Mark(true);
+        const bool goesOn = window.RunFrame();
+        Mark(false);
+        EXPECT_FALSE(_hasOverrun.exchange(false))
+            << "A frame of the window did not end within " << Limit.count() << " s, and was ended.";
+        return goesOn;
+    }
+
+private:
+    void Mark(bool isInFrame) {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (isInFrame) {
+                ++_frame;
+            }
+            _isInFrame = isInFrame;
+        }
+        _changed.notify_all();
+    }
+
+    void Watch(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (!stop.stop_requested()) {
+            if (!_isInFrame) {
+                _changed.wait(lock, stop, [this] { return _isInFrame; });
+                continue;
+            }
+            const std::uint64_t frame = _frame;
+            const auto isOver = [this, frame] { return !_isInFrame || _frame != frame; };
+            if (_changed.wait_for(lock, stop, Limit, isOver)) {
+                continue;
+            }
+            _hasOverrun = true;
+            // Until the frame ends: a window that loses one quit would lose this one too.
+            while (!_changed.wait_for(lock, stop, std::chrono::milliseconds(100), isOver)) {
+                SDL_Event quit{.type = SDL_QUIT};
+                SDL_PushEvent(&quit);
+            }
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::uint64_t _frame = 0;
+    bool _isInFrame = false;
+    std::atomic<bool> _hasOverrun = false;
+    std::jthread _watch;
+};
+
 /// Runs the real loop, on drivers that show and play nothing.
 class WindowTest : public EngineTest {
 protected:
@@ -47,12 +109,45 @@ protected:
         unsetenv("SDL_AUDIODRIVER");
     }
 
-    /// Takes one step in each frame; the last must end the loop.
+    /// Takes one step in each frame; the last must end the loop. It is the loop of `Window::Run`, each frame
+    /// within its limit.
     void RunWindow(std::vector<Action> steps) {
         std::size_t next = 0;
         FrameLoop::Append(FrameStage::Update,
                           {"Script", [&] { next < steps.size() ? steps[next++]() : FailAndQuit(); }});
-        Window("Test", {270, 480}, Fill).Run(*TheEngine);
+        Window window("Test", {270, 480}, Fill);
+        window.Attach(*TheEngine);
+        EXPECT_TRUE(RunToTheEnd(window));
+        window.Close();
+    }
+
+    /// A frame, which ends and fails the test when it waits longer than `Limit`.
+    bool Frame(Window& window) { return _frameLimit.Run(window); }
+
+    /// A frame that is due, as posted work makes it: the window does not wait for it however long the screen
+    /// has been still, and the frames of a test on a slow machine run as those on a fast one do.
+    bool DueFrame(Window& window) {
+        MainThread::RequestFrame();
+        return Frame(window);
+    }
+
+    void RunUntil(Window& window, const std::function<bool()>& isDone) {
+        const auto giveUp = std::chrono::steady_clock::now() + Limit;
+        while (!isDone() && std::chrono::steady_clock::now() < giveUp) {
+            ASSERT_TRUE(Frame(window));
+        }
+        ASSERT_TRUE(isDone()) << "It did not come within " << Limit.count() << " s.";
+    }
+
+    /// False if the loop has not ended within `Limit`.
+    bool RunToTheEnd(Window& window) {
+        const auto giveUp = std::chrono::steady_clock::now() + Limit;
+        while (Frame(window)) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                return false;
+            }
+        }
+        return true;
     }
 
     static void FailAndQuit() {
@@ -88,6 +183,9 @@ protected:
     static void PushWindowEvent(Uint8 change) {
         Push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
     }
+
+private:
+    FrameLimit _frameLimit;
 };
 
 TEST_F(WindowTest, MinimisingPausesAndASignalClosesInGoodOrder) {
@@ -126,10 +224,10 @@ TEST_F(WindowTest, AStillScreenIsNotDrawnAgainUntilSomethingChanges) {
     Image& image = backdrop.Add<Image>();
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
-    const auto drawnIn = [&window](int frames) {
+    const auto drawnIn = [this, &window](int frames) {
         const std::int64_t before = window.FramesDrawn();
         for (int frame = 0; frame < frames; ++frame) {
-            EXPECT_TRUE(window.RunFrame());
+            EXPECT_TRUE(DueFrame(window));
         }
         return window.FramesDrawn() - before;
     };
@@ -165,12 +263,11 @@ TEST_F(WindowTest, TheFirstFrameOfANewSceneShowsItAsItsStartLeavesIt) {
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
     for (int frame = 0; frame < 10; ++frame) {
-        EXPECT_TRUE(window.RunFrame());
+        EXPECT_TRUE(Frame(window));
     }
     Scenes::Load("Painted");
-    for (std::int64_t drawn = window.FramesDrawn(); window.FramesDrawn() == drawn;) {
-        EXPECT_TRUE(window.RunFrame());
-    }
+    const std::int64_t drawn = window.FramesDrawn();
+    RunUntil(window, [&window, drawn] { return window.FramesDrawn() > drawn; });
     EXPECT_EQ(Middle(TheSdlWindow()), Color::Black());
     window.Close();
 }
@@ -187,7 +284,7 @@ TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow
     }
     ASSERT_NE(shown, nullptr);
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_TRUE(window.RunFrame());
+        EXPECT_TRUE(DueFrame(window));
     }
     EXPECT_EQ(window.FramesDrawn(), 0);
     if (std::chrono::steady_clock::now() - opened < LongestHidden) {
@@ -195,7 +292,7 @@ TEST_F(WindowTest, TheWindowStaysHiddenAndUndrawnUntilTheSceneHasSomethingToShow
     }
 
     Canvas::Create("Canvas").Object().AddChild("Backdrop").Add<Image>();
-    EXPECT_TRUE(window.RunFrame());
+    EXPECT_TRUE(Frame(window));
     EXPECT_EQ(window.FramesDrawn(), 1);
     EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_HIDDEN, 0U);
     window.Close();
@@ -207,12 +304,12 @@ TEST_F(WindowTest, AStartThatDrawsNothingShowsTheFilledWindowSoonAndItsFirstPict
     SDL_Window& shown = TheSdlWindow();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (IsHidden(shown) && std::chrono::steady_clock::now() < giveUp) {
-        ASSERT_TRUE(window.RunFrame());
+        ASSERT_TRUE(Frame(window));
     }
     ASSERT_FALSE(IsHidden(shown));
     PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_TRUE(window.RunFrame());
+        EXPECT_TRUE(DueFrame(window));
     }
     EXPECT_EQ(window.FramesDrawn(), 0);
     EXPECT_EQ(Middle(shown), Fill);
@@ -220,7 +317,7 @@ TEST_F(WindowTest, AStartThatDrawsNothingShowsTheFilledWindowSoonAndItsFirstPict
     SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
     backdrop.Stretch();
     backdrop.Add<Image>();
-    EXPECT_TRUE(window.RunFrame());
+    EXPECT_TRUE(Frame(window));
     EXPECT_EQ(window.FramesDrawn(), 1);
     EXPECT_EQ(Middle(shown), Color::White());
     window.Close();
@@ -229,12 +326,6 @@ TEST_F(WindowTest, AStartThatDrawsNothingShowsTheFilledWindowSoonAndItsFirstPict
 TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
-    const auto runUntil = [&window](const std::atomic<bool>& done) {
-        while (!done) {
-            ASSERT_TRUE(window.RunFrame());
-        }
-    };
-
     // Once the screen is still and nothing is due, only the post can end the sleep; should it fail, the quit
     // ends the test.
     std::atomic<bool> postRan = false;
@@ -251,7 +342,7 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
             Push({.type = SDL_QUIT});
         }
     });
-    runUntil(postRan);
+    RunUntil(window, [&postRan] { return postRan.load(); });
 
     // The screen has long been still, so the window sleeps until the timer is due, and the frame that
     // follows counts the whole sleep and tells that it slept: running frames meanwhile, or counting less,
@@ -262,7 +353,7 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     int frames = 0;
     double slept = 0;
     for (; !timerRan && frames < 100; ++frames) {
-        ASSERT_TRUE(window.RunFrame());
+        ASSERT_TRUE(Frame(window));
         EXPECT_LE(Time::SleptDelta(), Time::UnscaledDelta());
         slept += Time::SleptDelta();
     }
@@ -280,34 +371,29 @@ TEST_F(WindowTest, ATimerThatChangesAStillPictureWakesTheWindowForOneFrameThatDr
     FrameLoop::Append(FrameStage::Update, {"Count", [&frames] { ++frames; }});
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
-    const auto runUntil = [&window](const bool& done) {
-        while (!done) {
-            ASSERT_TRUE(window.RunFrame());
-        }
-    };
 
     // A second after the start, a screen that draws nothing is still.
     bool isStill = false;
     Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
-    runUntil(isStill);
+    RunUntil(window, [&isStill] { return isStill; });
 
     // Each timer changes the picture, and the frame that it wakes draws that; the next sleep waits for the
-    // next timer, with no frame between them to see whether the picture goes on changing.
+    // next timer, with no frame between them to see whether the picture goes on changing. The last sets the
+    // end: each timer counts from the frame that it woke, which a busy machine wakes late.
     constexpr int Changes = 5;
     constexpr float Between = 0.2F;
     int changes = 0;
+    bool isOver = false;
     std::function<void()> change = [&] {
         image.SetColor(changes % 2 == 0 ? Color::Black() : Color::White());
-        if (++changes < Changes) {
-            Tweens::After(Scope, Between, change).Unscaled();
-        }
+        Tweens::After(
+            Scope, Between, ++changes < Changes ? change : [&isOver] { isOver = true; })
+            .Unscaled();
     };
     Tweens::After(Scope, Between, change).Unscaled();
-    bool isOver = false;
-    Tweens::After(Scope, Between * (Changes + 0.5F), [&isOver] { isOver = true; }).Unscaled();
     frames = 0;
     const std::int64_t drawn = window.FramesDrawn();
-    runUntil(isOver);
+    RunUntil(window, [&isOver] { return isOver; });
     EXPECT_EQ(changes, Changes);
     EXPECT_EQ(window.FramesDrawn() - drawn, Changes);
     // One frame for each timer, and one more for the end of the wait.
@@ -323,15 +409,9 @@ TEST_F(WindowTest, InputThatChangesNothingCostsTheFramesThatHandleItAndTheWindow
     FrameLoop::Append(FrameStage::Update, {"Count", [&frames] { ++frames; }});
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
-    const auto runUntil = [&window](const bool& done) {
-        for (int frame = 0; !done && frame < 1000; ++frame) {
-            ASSERT_TRUE(window.RunFrame());
-        }
-        ASSERT_TRUE(done);
-    };
     bool isStill = false;
     Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
-    runUntil(isStill);
+    RunUntil(window, [&isStill] { return isStill; });
 
     const SDL_Event click = {
         .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 9, .y = 9}};
@@ -355,7 +435,7 @@ TEST_F(WindowTest, InputThatChangesNothingCostsTheFramesThatHandleItAndTheWindow
         frames = 0;
         bool isOver = false;
         Tweens::After(Scope, 0.5F, [&isOver] { isOver = true; }).Unscaled();
-        runUntil(isOver);
+        RunUntil(window, [&isOver] { return isOver; });
         EXPECT_LE(frames, static_cast<int>(events.size()) + 2);
     }
     window.Close();
@@ -364,11 +444,11 @@ TEST_F(WindowTest, InputThatChangesNothingCostsTheFramesThatHandleItAndTheWindow
 TEST_F(WindowTest, AnEventThatComesWhileTheWindowSleepsIsHandledInTheFrameThatFollows) {
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
-    EXPECT_TRUE(window.RunFrame());
+    EXPECT_TRUE(Frame(window));
     // The window sleeps as this does, and the key comes meanwhile.
     SDL_WaitEventTimeout(nullptr, 1);
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
-    EXPECT_TRUE(window.RunFrame());
+    EXPECT_TRUE(Frame(window));
     EXPECT_TRUE(Input::WasBackPressedThisFrame());
     window.Close();
 }
