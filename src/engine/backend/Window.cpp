@@ -229,12 +229,17 @@ public:
     }
 
     bool RunFrame() {
+        // A caller that goes on after the end must not wait for a frame that nothing will make due.
+        if (_hasEnded) {
+            return false;
+        }
         // The icon takes longer to draw than the first frame, so it is made while waiting for the second.
         if (_presenter.IsShown() && !std::exchange(_hasIcon, true)) {
             SetIcon(*_window);
         }
         _pacer.WaitForNextFrame(_presenter.IsShown(), NextDue());
         if (!HandleEvents()) {
+            _hasEnded = true;
             return false;
         }
         const auto [seconds, slept] = _pacer.TakeElapsed();
@@ -338,6 +343,7 @@ private:
     std::int64_t _framesDrawn = 0;
     bool _hasIcon = false;
     bool _isMinimized = false;
+    bool _hasEnded = false;
 };
 
 Window::Window(const std::string& title, Vec2 screenSize, Color fill) {

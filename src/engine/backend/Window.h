@@ -27,7 +27,8 @@ public:
     void Run(Engine& engine);
 
     /// The steps of `Run`, for a caller that acts between the frames. `RunFrame` waits until a frame is due,
-    /// and for as long as the window is minimised; it is false when the program is to end.
+    /// and for as long as the window is minimised; it is false when the program is to end, and at once in
+    /// every call after that.
     void Attach(Engine& engine);
     [[nodiscard]] bool RunFrame();
     void Close();

@@ -34,7 +34,9 @@ bool IsPaused() {
 }
 
 void Quit() {
+    // A window that sleeps until something is due would otherwise end only at the next event.
     PerLaunch<ApplicationState>().IsQuitRequested = true;
+    MainThread::RequestFrame();
 }
 
 bool IsQuitRequested() {

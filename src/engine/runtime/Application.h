@@ -58,7 +58,7 @@ void SetReachability(NetworkReachability reachability);
 bool HasFocus();
 bool IsPaused();
 
-/// Asks the program to end in good order after this frame.
+/// Asks the program to end in good order after this frame. From any thread: it makes the next frame due.
 void Quit();
 bool IsQuitRequested();
 

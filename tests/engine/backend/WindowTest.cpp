@@ -363,6 +363,42 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     window.Close();
 }
 
+TEST_F(WindowTest, AQuitOrASignalEndsTheLoopOfASleepingWindowForGood) {
+    // Once the screen is still and nothing is due, the window sleeps, and only the end can end that.
+    const auto when = [](bool (*holds)(), Action act) {
+        return std::jthread([holds, act = std::move(act)] {
+            const auto giveUp = std::chrono::steady_clock::now() + Limit;
+            while (!holds() && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::yield();
+            }
+            act();
+        });
+    };
+    const struct {
+        const char* name;
+        std::function<std::jthread()> end;
+    } cases[] = {
+        {"a quit in a frame",
+         [this] {
+             Tweens::After(Scope, 1.2F, Application::Quit).Unscaled();
+             return std::jthread();
+         }},
+        {"a quit from another thread", [&] { return when(MainThread::IsAsleep, Application::Quit); }},
+        {"SIGTERM", [&] { return when(MainThread::IsAsleep, [] { std::raise(SIGTERM); }); }},
+    };
+    for (const auto& [name, end] : cases) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        Window window("Test", {270, 480}, Fill);
+        window.Attach(*TheEngine);
+        const std::jthread ender = end();
+        EXPECT_TRUE(RunToTheEnd(window));
+        // A caller that goes on is told again at once: nothing would end a wait for the next frame.
+        EXPECT_FALSE(Frame(window));
+        window.Close();
+    }
+}
+
 TEST_F(WindowTest, ATimerThatChangesAStillPictureWakesTheWindowForOneFrameThatDrawsIt) {
     SceneObject& backdrop = Canvas::Create("Canvas").Object().AddChild("Backdrop");
     backdrop.Stretch();
