@@ -41,6 +41,11 @@ constexpr std::chrono::milliseconds LongestFrame{100};
 constexpr std::chrono::seconds StillAfter{1};
 /// What is due later than this counts as never due: only an event or another thread's work ends the sleep.
 constexpr std::chrono::hours LongestSleep{24};
+/// SDL turns SIGTERM and SIGINT into a quit only when it looks for events, and a signal that comes as it has
+/// looked and is about to wait is seen only when the wait ends. The window waits in spans of this at most, so
+/// that such a signal ends a sleep, or a minimised window's wait, this late at worst; a span that ends with
+/// nothing come runs no frame.
+constexpr std::chrono::milliseconds LongestWait{1000};
 /// Until the first picture is shown there is nothing to space, and the sooner it comes the better. A start
 /// that shows nothing for longer than this is spaced again, so as not to keep a core busy.
 constexpr std::chrono::milliseconds UnspacedStart{500};
@@ -133,14 +138,13 @@ RealClock::time_point EngineDue(RealClock::time_point now) {
                                   : RealClock::time_point::max();
 }
 
-/// SDL counts in whole milliseconds from a tick that may be nearly one old, and -1 waits for ever. Rounded
-/// up, and a tick more, so that it does not wake before what wakes it is due.
+/// SDL counts in whole milliseconds from a tick that may be nearly one old. Rounded up, and a tick more, so
+/// that it does not wake before what wakes it is due.
 int TimeoutMilliseconds(RealClock::time_point wakeAt, RealClock::time_point now) {
     constexpr std::chrono::milliseconds Tick{1};
-    return wakeAt == RealClock::time_point::max()
-               ? -1
-               : static_cast<int>(
-                     (std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now) + Tick).count());
+    const auto wait =
+        wakeAt - now < LongestWait ? std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now) : LongestWait;
+    return static_cast<int>((wait + Tick).count());
 }
 
 /// Spaces frames evenly, at the target frame rate. Once the screen is still it sleeps until a frame is due,
@@ -281,9 +285,13 @@ private:
         SDL_PumpEvents();
         SDL_Event event;
         while (!Application::IsQuitRequested()) {
-            if ((_isMinimized
-                     ? SDL_WaitEvent(&event)
-                     : SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) <= 0) {
+            const int got = _isMinimized
+                                ? SDL_WaitEventTimeout(&event, static_cast<int>(LongestWait.count()))
+                                : SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+            if (got <= 0 && _isMinimized) {
+                continue;
+            }
+            if (got <= 0) {
                 return true;
             }
             if (event.type == SDL_QUIT) {

@@ -364,7 +364,8 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
 }
 
 TEST_F(WindowTest, AQuitOrASignalEndsTheLoopOfASleepingWindowForGood) {
-    // Once the screen is still and nothing is due, the window sleeps, and only the end can end that.
+    // Once the screen is still and nothing is due the window sleeps, and a minimised one waits for its
+    // restoring: only the end can end either.
     const auto when = [](bool (*holds)(), Action act) {
         return std::jthread([holds, act = std::move(act)] {
             const auto giveUp = std::chrono::steady_clock::now() + Limit;
@@ -385,6 +386,11 @@ TEST_F(WindowTest, AQuitOrASignalEndsTheLoopOfASleepingWindowForGood) {
          }},
         {"a quit from another thread", [&] { return when(MainThread::IsAsleep, Application::Quit); }},
         {"SIGTERM", [&] { return when(MainThread::IsAsleep, [] { std::raise(SIGTERM); }); }},
+        {"a quit from another thread while minimised",
+         [&] {
+             PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+             return when(Application::IsPaused, Application::Quit);
+         }},
     };
     for (const auto& [name, end] : cases) {
         SCOPED_TRACE(name);
