@@ -131,10 +131,11 @@ void SetIcon(SDL_Window& window) {
     }
 }
 
-/// When the engine next has work, on the real clock; `time_point::max()` for never.
-RealClock::time_point EngineDue(RealClock::time_point now) {
+/// When the engine next has work, on the real clock; `time_point::max()` for never. The engine counts what is
+/// due from the time of its last frame, `frameTime`, which a slow frame leaves well behind the present.
+RealClock::time_point EngineDue(RealClock::time_point frameTime) {
     const std::chrono::duration<double> seconds(Engine::SecondsUntilDue());
-    return seconds < LongestSleep ? now + std::chrono::ceil<RealClock::duration>(seconds)
+    return seconds < LongestSleep ? frameTime + std::chrono::ceil<RealClock::duration>(seconds)
                                   : RealClock::time_point::max();
 }
 
@@ -176,6 +177,9 @@ public:
         const RealClock::duration slept = std::min(elapsed, std::exchange(_slept, {}));
         return {InSeconds(std::min(elapsed, LongestFrame + slept)), InSeconds(slept)};
     }
+
+    /// The moment that the last frame's time stands for.
+    RealClock::time_point LastFrame() const { return _lastFrame; }
 
 private:
     static double InSeconds(RealClock::duration span) { return std::chrono::duration<double>(span).count(); }
@@ -271,7 +275,8 @@ private:
     RealClock::time_point NextDue() const {
         // A picture drawn in haste is finished in the next frame.
         const RealClock::time_point now = RealClock::now();
-        const RealClock::time_point engine = _presenter.NeedsAnotherFrame() ? now : EngineDue(now);
+        const RealClock::time_point engine =
+            _presenter.NeedsAnotherFrame() ? now : EngineDue(_pacer.LastFrame());
         const RealClock::time_point shown = _presenter.IsShown() ? engine : std::min(engine, _shownBy);
         const std::optional<RealClock::time_point> silence = _speaker.ClosesAt();
         return silence ? std::min(shown, *silence) : shown;

@@ -363,6 +363,33 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     window.Close();
 }
 
+TEST_F(WindowTest, AStillWindowCountsATimerFromTheFrameThatSetItAndNotFromTheEndOfThatFrame) {
+    Window window("Test", {270, 480}, Fill);
+    window.Attach(*TheEngine);
+    bool isStill = false;
+    Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
+    RunUntil(window, [&isStill] { return isStill; });
+
+    // The frame lasts longer than the timer that it sets, though not as long as the longest that the next
+    // frame counts in full: the timer is due as the frame ends, and the window runs it without a sleep.
+    constexpr float TimerSeconds = 0.05F;
+    constexpr auto FrameLasts = std::chrono::milliseconds(90);
+    bool isSet = false;
+    bool timerRan = false;
+    const auto slowFrame = [&] {
+        if (!std::exchange(isSet, true)) {
+            Tweens::After(Scope, TimerSeconds, [&timerRan] { timerRan = true; }).Unscaled();
+            std::this_thread::sleep_for(FrameLasts);
+        }
+    };
+    FrameLoop::Append(FrameStage::Update, {"Slow", slowFrame});
+    ASSERT_TRUE(DueFrame(window));
+    ASSERT_TRUE(Frame(window));
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(Time::SleptDelta(), 0);
+    window.Close();
+}
+
 TEST_F(WindowTest, AQuitOrASignalEndsTheLoopOfASleepingWindowForGood) {
     // Once the screen is still and nothing is due the window sleeps, and a minimised one waits for its
     // restoring: only the end can end either.
