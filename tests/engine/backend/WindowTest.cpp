@@ -117,7 +117,7 @@ protected:
                           {"Script", [&] { next < steps.size() ? steps[next++]() : FailAndQuit(); }});
         Window window("Test", {270, 480}, Fill);
         window.Attach(*TheEngine);
-        EXPECT_TRUE(RunToTheEnd(window));
+        RunToTheEnd(window);
         window.Close();
     }
 
@@ -139,15 +139,12 @@ protected:
         ASSERT_TRUE(isDone()) << "It did not come within " << Limit.count() << " s.";
     }
 
-    /// False if the loop has not ended within `Limit`.
-    bool RunToTheEnd(Window& window) {
+    void RunToTheEnd(Window& window) {
         const auto giveUp = std::chrono::steady_clock::now() + Limit;
         while (Frame(window)) {
-            if (std::chrono::steady_clock::now() > giveUp) {
-                return false;
-            }
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp)
+                << "The loop did not end within " << Limit.count() << " s.";
         }
-        return true;
     }
 
     static void FailAndQuit() {
@@ -425,7 +422,7 @@ TEST_F(WindowTest, AQuitOrASignalEndsTheLoopOfASleepingWindowForGood) {
         Window window("Test", {270, 480}, Fill);
         window.Attach(*TheEngine);
         const std::jthread ender = end();
-        EXPECT_TRUE(RunToTheEnd(window));
+        RunToTheEnd(window);
         // A caller that goes on is told again at once: nothing would end a wait for the next frame.
         EXPECT_FALSE(Frame(window));
         window.Close();
