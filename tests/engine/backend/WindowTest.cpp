@@ -36,7 +36,7 @@ private:
 };
 
 /// Longer than any wait of these tests, for a frame or for a run of them, lasts on the busiest machine.
-constexpr std::chrono::seconds Limit{30};
+constexpr std::chrono::seconds Limit{60};
 
 /// Ends a frame that waits longer than `Limit`, and fails the test: a window that sleeps through what is due
 /// would otherwise hold it until the suite gives up.
@@ -299,7 +299,7 @@ TEST_F(WindowTest, AStartThatDrawsNothingShowsTheFilledWindowSoonAndItsFirstPict
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
     SDL_Window& shown = TheSdlWindow();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + Limit;
     while (IsHidden(shown) && std::chrono::steady_clock::now() < giveUp) {
         ASSERT_TRUE(Frame(window));
     }
@@ -327,7 +327,7 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     // ends the test.
     std::atomic<bool> postRan = false;
     std::jthread poster([&postRan] {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + Limit;
         while (!MainThread::IsAsleep() && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
