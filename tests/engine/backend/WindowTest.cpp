@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/async/MainThread.h"
@@ -102,6 +103,7 @@ protected:
     WindowTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        FrameLoop::Append(FrameStage::Input, {"Stalls", [this] { NoteStall(); }});
     }
 
     ~WindowTest() override {
@@ -181,8 +183,26 @@ protected:
         Push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
     }
 
+    /// The frames so far that followed one awake for about as long as the longest that the window counts in
+    /// full, or longer: such a frame leaves the game's clock behind, and a timer then comes a frame later. A
+    /// bound on frames allows one more for each.
+    int Stalls() const { return _stalls; }
+
 private:
+    void NoteStall() {
+        // Half of the window's tenth of a second, since this measure begins a little after the window's.
+        constexpr std::chrono::duration<double> NearlyLongestFrame{0.05};
+        const auto now = std::chrono::steady_clock::now();
+        if (_frameBegan &&
+            now - *_frameBegan - std::chrono::duration<double>(Time::SleptDelta()) > NearlyLongestFrame) {
+            ++_stalls;
+        }
+        _frameBegan = now;
+    }
+
     FrameLimit _frameLimit;
+    std::optional<std::chrono::steady_clock::time_point> _frameBegan;
+    int _stalls = 0;
 };
 
 TEST_F(WindowTest, MinimisingPausesAndASignalClosesInGoodOrder) {
@@ -349,13 +369,14 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
     Tweens::After(Scope, TimerSeconds, [&timerRan] { timerRan = true; }).Unscaled();
     int frames = 0;
     double slept = 0;
+    const int stalls = Stalls();
     for (; !timerRan && frames < 100; ++frames) {
         ASSERT_TRUE(Frame(window));
         EXPECT_LE(Time::SleptDelta(), Time::UnscaledDelta());
         slept += Time::SleptDelta();
     }
     EXPECT_TRUE(timerRan);
-    EXPECT_LE(frames, 3);
+    EXPECT_LE(frames, 3 + Stalls() - stalls);
     EXPECT_GT(slept, TimerSeconds / 2);
     window.Close();
 }
@@ -458,12 +479,13 @@ TEST_F(WindowTest, ATimerThatChangesAStillPictureWakesTheWindowForOneFrameThatDr
     };
     Tweens::After(Scope, Between, change).Unscaled();
     frames = 0;
+    const int stalls = Stalls();
     const std::int64_t drawn = window.FramesDrawn();
     RunUntil(window, [&isOver] { return isOver; });
     EXPECT_EQ(changes, Changes);
     EXPECT_EQ(window.FramesDrawn() - drawn, Changes);
     // One frame for each timer, and one more for the end of the wait.
-    EXPECT_LE(frames, Changes + 2);
+    EXPECT_LE(frames, Changes + 2 + Stalls() - stalls);
     window.Close();
 }
 
@@ -499,10 +521,11 @@ TEST_F(WindowTest, InputThatChangesNothingCostsTheFramesThatHandleItAndTheWindow
         // The wait ends with a timer, and the frames that run until then are those that handle the events,
         // one for each and one to end the sleep: a window that kept frames coming after input runs some 30.
         frames = 0;
+        const int stalls = Stalls();
         bool isOver = false;
         Tweens::After(Scope, 0.5F, [&isOver] { isOver = true; }).Unscaled();
         RunUntil(window, [&isOver] { return isOver; });
-        EXPECT_LE(frames, static_cast<int>(events.size()) + 2);
+        EXPECT_LE(frames, static_cast<int>(events.size()) + 2 + Stalls() - stalls);
     }
     window.Close();
 }
