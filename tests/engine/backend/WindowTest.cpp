@@ -141,6 +141,14 @@ protected:
         ASSERT_TRUE(isDone()) << "It did not come within " << Limit.count() << " s.";
     }
 
+    /// Runs frames until a screen that draws nothing has been still for longer than the second after which
+    /// the window sleeps.
+    void RunUntilStill(Window& window) {
+        bool isStill = false;
+        Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
+        RunUntil(window, [&isStill] { return isStill; });
+    }
+
     void RunToTheEnd(Window& window) {
         const auto giveUp = std::chrono::steady_clock::now() + Limit;
         while (Frame(window)) {
@@ -384,9 +392,7 @@ TEST_F(WindowTest, AStillWindowSleepsUntilATimerIsDueOrAnotherThreadPostsWork) {
 TEST_F(WindowTest, AStillWindowCountsATimerFromTheFrameThatSetItAndNotFromTheEndOfThatFrame) {
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
-    bool isStill = false;
-    Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
-    RunUntil(window, [&isStill] { return isStill; });
+    RunUntilStill(window);
 
     // The frame lasts longer than the timer that it sets, though not as long as the longest that the next
     // frame counts in full: the timer is due as the frame ends, and the window runs it without a sleep.
@@ -459,10 +465,7 @@ TEST_F(WindowTest, ATimerThatChangesAStillPictureWakesTheWindowForOneFrameThatDr
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
 
-    // A second after the start, a screen that draws nothing is still.
-    bool isStill = false;
-    Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
-    RunUntil(window, [&isStill] { return isStill; });
+    RunUntilStill(window);
 
     // Each timer changes the picture, and the frame that it wakes draws that; the next sleep waits for the
     // next timer, with no frame between them to see whether the picture goes on changing. The last sets the
@@ -497,9 +500,7 @@ TEST_F(WindowTest, InputThatChangesNothingCostsTheFramesThatHandleItAndTheWindow
     FrameLoop::Append(FrameStage::Update, {"Count", [&frames] { ++frames; }});
     Window window("Test", {270, 480}, Fill);
     window.Attach(*TheEngine);
-    bool isStill = false;
-    Tweens::After(Scope, 1.2F, [&isStill] { isStill = true; }).Unscaled();
-    RunUntil(window, [&isStill] { return isStill; });
+    RunUntilStill(window);
 
     const SDL_Event click = {
         .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 9, .y = 9}};
