@@ -20,8 +20,8 @@ constexpr std::size_t LargestMemoryBytes = 1 << 20;
 constexpr std::string_view JournalName = "journal.jsonl";
 /// What the phone replaces whole besides its memory, each `NAME.json`, and its tickets: the files of its
 /// identity and its journal.
-constexpr std::array<std::string_view, 3> KeptWhole{"id", "virtual-clock", JournalName};
-constexpr std::string_view JsonEnding = ".json";
+constexpr std::array<std::string_view, 3> KeptWhole{IdFile, ClockFile, JournalName};
+constexpr std::string_view MemoryEnding = ".json";
 
 struct RunningPhone {
     std::unique_ptr<Phone> Instance;
@@ -41,19 +41,18 @@ void MakeFolders(std::initializer_list<std::filesystem::path> folders) {
     }
 }
 
-bool IsKeptWhole(std::string_view name) {
-    return name.ends_with(JsonEnding) || std::ranges::find(KeptWhole, name) != KeptWhole.end();
+/// Where a stand-in's memory of that name is kept.
+std::filesystem::path MemoryOf(const std::filesystem::path& folder, std::string_view name) {
+    return folder / fmt::format("{}{}", name, MemoryEnding);
 }
 
-bool IsTicket(std::string_view name) {
-    const std::string_view number = name.substr(0, name.size() - std::min(name.size(), JsonEnding.size()));
-    return name.ends_with(JsonEnding) && !number.empty() &&
-           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+bool IsKeptWhole(std::string_view name) {
+    return name.ends_with(MemoryEnding) || std::ranges::find(KeptWhole, name) != KeptWhole.end();
 }
 
 void ClearInterruptedWrites(const std::filesystem::path& folder) {
     Files::ClearInterruptedWrites(folder, {}, IsKeptWhole);
-    Files::ClearInterruptedWrites(folder, TicketsFolder, IsTicket);
+    Files::ClearInterruptedWrites(folder, TicketsFolder, IsTicketName);
 }
 
 }  // namespace
@@ -146,11 +145,11 @@ void Phone::OpenUrl(const std::string& url) {
 
 void Phone::Remember(std::string_view name, const sdk::JavaMap& members) const {
     const std::scoped_lock lock(_memoryMutex);
-    Guarded([&] { Files::WriteDurably(Folder() / fmt::format("{}.json", name), ToJson(members) + '\n'); });
+    Guarded([&] { Files::WriteDurably(MemoryOf(Folder(), name), ToJson(members) + '\n'); });
 }
 
 Section Phone::Recall(std::string_view name) const {
-    const std::filesystem::path file = Folder() / fmt::format("{}.json", name);
+    const std::filesystem::path file = MemoryOf(Folder(), name);
     try {
         return Section::Parse(Files::Read(file, LargestMemoryBytes).value_or("{}"), file.string());
     } catch (const MalformedSection& error) {

@@ -15,7 +15,7 @@ constexpr std::size_t LargestFileBytes = 64;
 }  // namespace
 
 ConfigCacheOverrideController::ConfigCacheOverrideController()
-    : _filePath(Application::Info().DataFolder / "cacheoverride.txt") {}
+    : _filePath(Application::Info().DataFolder / FileName) {}
 
 std::optional<int> ConfigCacheOverrideController::TryLoadValue() const {
     return ParseInt(Files::Read(_filePath, LargestFileBytes).value_or(""));

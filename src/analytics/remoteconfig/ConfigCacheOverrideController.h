@@ -3,11 +3,14 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace zezavedi::analytics {
 
 class ConfigCacheOverrideController {
 public:
+    static constexpr std::string_view FileName = "cacheoverride.txt";
+
     ConfigCacheOverrideController();
 
     /// Nothing when the file is missing or holds anything but a whole number.

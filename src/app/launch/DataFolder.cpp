@@ -12,32 +12,28 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include "ads/revenue/LightweightInterstitialBasedPaidEventsAggregator.h"
+#include "analytics/remoteconfig/ConfigCacheOverrideController.h"
+#include "analytics/vantor/client/QueueFile.h"
+#include "analytics/vantor/contents/ServerContentPersistence.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/Application.h"
+#include "native/anr/AnrWatchCatController.h"
 
 namespace zezavedi::app {
 namespace {
 
 /// The services' files that are replaced whole, each by a write to its temporary first: the publisher's
-/// queue and server contents, the override of the configuration cache, and the paid events' aggregate.
-constexpr std::array<std::string_view, 4> ReplacedWhole{"Vantor.data", "SCP.data", "cacheoverride.txt",
-                                                        "inter25.dat"};
-/// And the watchdog's reports, each named by the moment that it was set up: `nr_TICKS.dat`.
-constexpr std::string_view ReportStart = "nr_";
-constexpr std::string_view ReportEnding = ".dat";
-
-bool IsReport(std::string_view name) {
-    if (!name.starts_with(ReportStart) || !name.ends_with(ReportEnding) ||
-        name.size() <= ReportStart.size() + ReportEnding.size()) {
-        return false;
-    }
-    const std::string_view ticks =
-        name.substr(ReportStart.size(), name.size() - ReportStart.size() - ReportEnding.size());
-    return std::ranges::all_of(ticks, [](char digit) { return digit >= '0' && digit <= '9'; });
-}
+/// queue and server contents, the override of the configuration cache, and the paid events' aggregate; and
+/// the watchdog's reports.
+constexpr std::array<std::string_view, 4> ReplacedWhole{
+    analytics::corvanta::QueueFile::FileName, analytics::corvanta::ServerContentPersistence::FileName,
+    analytics::ConfigCacheOverrideController::FileName,
+    ads::LightweightInterstitialBasedPaidEventsAggregator::FileName};
 
 bool IsReplacedWhole(std::string_view name) {
-    return std::ranges::find(ReplacedWhole, name) != ReplacedWhole.end() || IsReport(name);
+    return std::ranges::find(ReplacedWhole, name) != ReplacedWhole.end() ||
+           AnrWatchCatController::IsReportName(name);
 }
 
 [[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, const std::error_code& cause) {

@@ -11,9 +11,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view IdFile = "id";
 constexpr std::size_t IdDigits = 32;
-constexpr std::string_view ClockFile = "virtual-clock";
 /// Either file holds one short line: the id, or the seconds that the clock has run.
 constexpr std::size_t LargestKeptBytes = 64;
 constexpr Clock::Instant FirstVirtualStart = sys_days(2025y / March / 10) + 12h;

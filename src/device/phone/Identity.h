@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/Time.h"
 
 namespace zezavedi::device {
+
+/// The files in the phone's folder, each replaced whole.
+inline constexpr std::string_view IdFile = "id";
+inline constexpr std::string_view ClockFile = "virtual-clock";
 
 /// The id that was kept, or else a new one made from the seed: 32 hexadecimal digits.
 std::string DeviceId(const std::filesystem::path& folder, std::uint64_t seed);

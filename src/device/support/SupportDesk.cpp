@@ -1,5 +1,7 @@
 #include "device/support/SupportDesk.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Resources.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi::device {
 namespace {
@@ -16,6 +19,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view Receiver = "SupportDesk";
+constexpr std::string_view TicketEnding = ".json";
 
 /// One of the help centre's lists; in English if it has not been translated.
 Json ReadHelp(const std::string& locale, const char* list) {
@@ -42,16 +46,24 @@ Json ToJson(const sdk::TicketRequest& request) {
 /// Under the lowest number that is free, in the phone's folder of tickets and never through a link there.
 void FileTicket(const std::filesystem::path& phone, const Json& ticket) {
     const Descriptor tickets = Folders::Open(phone, TicketsFolder);
-    const auto nameOf = [](int number) { return fmt::format("{}.json", number); };
     int number = 1;
-    while (Folders::TypeOf(tickets, nameOf(number)) != std::filesystem::file_type::not_found) {
+    while (Folders::TypeOf(tickets, TicketName(number)) != std::filesystem::file_type::not_found) {
         ++number;
     }
-    Files::WriteDurably(phone, std::filesystem::path(TicketsFolder) / nameOf(number),
+    Files::WriteDurably(phone, std::filesystem::path(TicketsFolder) / TicketName(number),
                         ticket.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace
+
+std::string TicketName(int number) {
+    return fmt::format("{}{}", number, TicketEnding);
+}
+
+bool IsTicketName(std::string_view name) {
+    const std::string_view number = name.substr(0, name.size() - std::min(name.size(), TicketEnding.size()));
+    return name.ends_with(TicketEnding) && !number.empty() && std::ranges::all_of(number, Ascii::IsDigit);
+}
 
 SupportDesk::SupportDesk(Phone& phone) : _phone(phone), _pictures(phone.Profile().Texts("pictures")) {}
 

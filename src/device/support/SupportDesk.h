@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 #include <string_view>
 
 #include "sdk/java/JavaValue.h"
@@ -14,6 +15,8 @@ class Phone;
 
 /// Below the phone's folder, each ticket as `NUMBER.json`.
 inline constexpr std::string_view TicketsFolder = "tickets";
+std::string TicketName(int number);
+bool IsTicketName(std::string_view name);
 
 class SupportDesk : public sdk::ISupportDesk {
 public:

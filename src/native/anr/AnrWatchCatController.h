@@ -1,7 +1,10 @@
 // The module that starts the plug-in which watches the main thread for stalls, as the remote record says.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "contracts/remoteconfig/RemoteConfigExtensions.h"
 #include "sdk/java/JavaBridge.h"
@@ -27,6 +30,10 @@ ZZ_RECORD(AnrWatchCatData, (ARemoteConfigData),
 class AnrWatchCatController : public Owner {
 public:
     static constexpr std::string_view RemoteKey = "AnrWatchCatConfig";
+
+    /// The plug-in's report, in the data folder, named by the moment that it was set up: `nr_TICKS.dat`.
+    static std::string ReportName(std::int64_t ticks);
+    static bool IsReportName(std::string_view name);
 
     explicit AnrWatchCatController(IRemoteConfig& remoteConfig);
 

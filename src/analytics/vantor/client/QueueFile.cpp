@@ -117,7 +117,7 @@ EventQueue ReadEvents(std::string_view text, const EnvironmentProperties& keys) 
     return events;
 }
 
-QueueFile::QueueFile(const std::filesystem::path& folder) : _path(folder / "Vantor.data") {}
+QueueFile::QueueFile(const std::filesystem::path& folder) : _path(folder / FileName) {}
 
 bool QueueFile::LoadInto(EventQueue& queue, const EnvironmentProperties& keys, bool isExpectedToExist) {
     _isLoaded = true;

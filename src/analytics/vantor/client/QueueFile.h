@@ -18,6 +18,8 @@ EventQueue ReadEvents(std::string_view text, const EnvironmentProperties& keys);
 /// The process may be ended at any moment, so a write has reached the disk when it returns.
 class QueueFile {
 public:
+    static constexpr std::string_view FileName = "Vantor.data";
+
     explicit QueueFile(const std::filesystem::path& folder);
 
     bool IsLoaded() const { return _isLoaded; }

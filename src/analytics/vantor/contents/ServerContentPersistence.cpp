@@ -12,7 +12,6 @@
 namespace zezavedi::analytics::corvanta {
 namespace {
 
-constexpr std::string_view FileName = "SCP.data";
 /// A few properties for each player who has used this phone.
 constexpr std::size_t LargestFileBytes = 1 << 20;
 

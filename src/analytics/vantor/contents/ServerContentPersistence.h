@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analytics/vantor/contents/ServerContent.h"
@@ -13,6 +14,8 @@ namespace zezavedi::analytics::corvanta {
 
 class ServerContentPersistence : public Owner {
 public:
+    static constexpr std::string_view FileName = "SCP.data";
+
     /// Loads the file, and listens to the service's answers.
     ServerContentPersistence(const std::filesystem::path& folder, std::string currentUserId);
 

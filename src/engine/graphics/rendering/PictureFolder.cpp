@@ -14,6 +14,7 @@
 #include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/text/Ascii.h"
 
 namespace zezavedi::PictureFolder {
 namespace {
@@ -21,8 +22,7 @@ namespace {
 constexpr std::string_view PictureEnding = ".pixels";
 
 bool IsWholeNumber(std::string_view text) {
-    return !text.empty() && text.front() != '0' &&
-           std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+    return !text.empty() && text.front() != '0' && std::ranges::all_of(text, Ascii::IsDigit);
 }
 
 /// As `NameOf` makes them: the drawing's path, its size, and the ending.
